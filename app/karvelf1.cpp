@@ -1,0 +1,106 @@
+#include "karvelf1.h"
+
+#include "controls.h"
+#include "random.h"
+#include "ui_karvelf1.h"
+
+#include <algorithm>
+#include <array>
+
+TKarvelf1 *Karvelf1 = nullptr;
+
+TKarvelf1::TKarvelf1()
+{
+    Layout layout;
+    layout.setupUi(this);
+    buCloseAbout = layout.buCloseAbout;
+    Edit1 = layout.Edit1;
+    Edit2 = layout.Edit2;
+    Edit3 = layout.Edit3;
+    Edit4 = layout.Edit4;
+    Edit5 = layout.Edit5;
+    Edit6 = layout.Edit6;
+    Edit7 = layout.Edit7;
+    Edit8 = layout.Edit8;
+    Edit9 = layout.Edit9;
+    Edit10 = layout.Edit10;
+    Edit11 = layout.Edit11;
+    Edit12 = layout.Edit12;
+    Edit13 = layout.Edit13;
+    Edit14 = layout.Edit14;
+    Edit15 = layout.Edit15;
+    Label1 = layout.Label1;
+    Label2 = layout.Label2;
+    Label3 = layout.Label3;
+    Label4 = layout.Label4;
+    Label5 = layout.Label5;
+    Label6 = layout.Label6;
+    laAdvert = layout.laAdvert;
+    laCopyright = layout.laCopyright;
+    LabelScore = layout.LabelScore;
+    laMsgs2 = layout.laMsgs2;
+    laMsgs1 = layout.laMsgs1;
+    MainMenu1 = layout.MainMenu1;
+    Memo1 = layout.Memo1;
+    NewProblem1 = layout.NewProblem1;
+    N1 = layout.N1;
+    About1 = layout.About1;
+    Panel1 = layout.Panel1;
+    Panel2 = layout.Panel2;
+}
+
+TEdit *TKarvelf1::EditBox(int k) const
+{
+    const std::array<TEdit *, 15> boxes{Edit1, Edit2,  Edit3,  Edit4,  Edit5,
+                                        Edit6, Edit7,  Edit8,  Edit9,  Edit10,
+                                        Edit11, Edit12, Edit13, Edit14, Edit15};
+    Q_ASSERT(k >= 1 && k <= 15);
+    return boxes[k - 1];
+}
+
+void TKarvelf1::FormCreate(QObject *)
+{
+    SetTop(Karvelf1, 60);
+    SetLeft(Karvelf1, 100);
+    Randomize();
+    buCloseAbout->hide();
+    setWindowTitle(QStringLiteral("Karvel: long multiplication practice, version ") + Ver);
+    laAdvert->setText(QStringLiteral("More drills and their source: karvel.example.org"));
+    PrevN1 = 999;
+    PrevN2 = 999;
+
+    Memo1->hide();
+    SetHeight(Memo1, 330);
+    SetTop(Memo1, 0);
+    Memo1->LinesAdd(QString());
+    Memo1->LinesAdd(QStringLiteral("Karvel, Version: ") + Ver);
+
+    for (int k = 1; k <= 15; ++k)
+        EditBox(k)->show();
+    Panel1->show();
+    Panel2->show();
+
+    ChooseProb();
+    Score = 0;
+    Progress = 1;
+    SolutionProgress = RtBoxNotChosen;
+    LabelScore->setText(QStringLiteral("Score is 0"));
+    laMsgs1->setText(QStringLiteral("Welcome to the long multiplication helper!"));
+    laMsgs2->setText(QStringLiteral("Click on the box which should be done first."));
+    laCopyright->setText(QStringLiteral("Copyright (c) 2012-2026 the Karvel authors"));
+    for (TLabel *side : {Label1, Label2, Label3, Label4, Label5})
+        side->hide();
+    EditBoxColor(clSilver);
+}
+
+void TKarvelf1::FormResize(QObject *)
+{
+    const std::array<QWidget *, 4> fullWidthLines{laMsgs1, laCopyright, laAdvert, Memo1};
+    for (QWidget *line : fullWidthLines)
+        SetLeft(line, kSomeComponentsLeftMargin);
+    // A window narrower than the two margins leaves no room: the lines get width 0 rather
+    // than a width wrapped round to 65535.
+    wTmp = quint16(std::clamp(Karvelf1->width() - 2 * kSomeComponentsLeftMargin, 0, 0xFFFF));
+    for (QWidget *line : fullWidthLines)
+        SetWidth(line, wTmp);
+}

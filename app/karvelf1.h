@@ -1,0 +1,122 @@
+#pragma once
+
+#include "rangearray.h"
+#include "tbutton.h"
+#include "tedit.h"
+#include "tform.h"
+#include "tlabel.h"
+#include "tmainmenu.h"
+#include "tmemo.h"
+#include "tpanel.h"
+
+#include <QString>
+
+namespace Ui {
+class TKarvelf1;
+}
+
+// The state of the current step: the student must click the step's box, or type its digit, or
+// the problem is finished.
+enum TSP : quint8 { RtBoxNotChosen, RtBoxChosen, Done };
+
+inline const QString Ver = QStringLiteral("14 Nov 12");
+inline constexpr int kSomeComponentsLeftMargin = 10;
+
+// The worksheet window. It owns every control and the whole exercise; the exercise engine's
+// methods live in exercise/, the shell's in app/.
+class TKarvelf1 : public TForm {
+    Q_OBJECT
+
+public:
+    using Layout = Ui::TKarvelf1;
+
+    TKarvelf1();
+
+    // Controls, built from karvelf1.ui.
+    TButton *buCloseAbout = nullptr;
+    TEdit *Edit1 = nullptr;
+    TEdit *Edit2 = nullptr;
+    TEdit *Edit3 = nullptr;
+    TEdit *Edit4 = nullptr;
+    TEdit *Edit5 = nullptr;
+    TEdit *Edit6 = nullptr;
+    TEdit *Edit7 = nullptr;
+    TEdit *Edit8 = nullptr;
+    TEdit *Edit9 = nullptr;
+    TEdit *Edit10 = nullptr;
+    TEdit *Edit11 = nullptr;
+    TEdit *Edit12 = nullptr;
+    TEdit *Edit13 = nullptr;
+    TEdit *Edit14 = nullptr;
+    TEdit *Edit15 = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *laAdvert = nullptr;
+    TLabel *laCopyright = nullptr;
+    TLabel *LabelScore = nullptr;
+    TLabel *laMsgs2 = nullptr;
+    TLabel *laMsgs1 = nullptr;
+    TMainMenu *MainMenu1 = nullptr;
+    TMemo *Memo1 = nullptr;
+    TMenuItem *NewProblem1 = nullptr;
+    TMenuItem *N1 = nullptr;
+    TMenuItem *About1 = nullptr;
+    TPanel *Panel1 = nullptr;
+    TPanel *Panel2 = nullptr;
+
+    // The width FormResize last gave the full-width lines.
+    quint16 wTmp = 0;
+
+    // The exercise. D[k] is the digit that belongs in EditK.
+    RangeArray<quint8, 1, 15> D;
+    RangeArray<qint32, 1, 5> N;
+    qint32 PrevN1 = 0;
+    qint32 PrevN2 = 0;
+    qint32 Score = 0;
+    TSP SolutionProgress = RtBoxNotChosen;
+    quint8 Progress = 0;
+
+    // The box of each of the ten steps, in the order of the paper method.
+    static constexpr int StepBox[11] = {0, 8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
+
+    TEdit *EditBox(int k) const; // Edit1..Edit15 by number
+
+    // exercise/state.cpp
+    void EditBoxColor(TColor color);
+
+    // exercise/generator.cpp
+    quint8 Digit();
+    void ChooseProb();
+
+    // exercise/steps.cpp
+    void IncScore(quint8 amount);
+    void DecScore(quint8 amount);
+
+    // app/menu.cpp
+    void GotoAboutDisplay();
+    void LeaveAboutDisplay();
+
+public slots:
+    // app/karvelf1.cpp
+    void FormCreate(QObject *Sender);
+    void FormResize(QObject *Sender);
+
+    // exercise/steps.cpp
+    void Edit8Click(QObject *Sender);
+    void Edit6Change(QObject *Sender);
+
+    // app/menu.cpp
+    void NewProblem1Click();
+    void About1Click();
+    void N1Click();
+    void buCloseAboutClick(QObject *Sender);
+
+private:
+    void ShowScore();
+};
+
+extern TKarvelf1 *Karvelf1;

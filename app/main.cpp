@@ -1,0 +1,37 @@
+#include "application.h"
+#include "karvelf1.h"
+
+#include <cstdio>
+
+namespace {
+
+// Without a display Qt would abort with a long message about platform plugins.
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!HasDisplay()) {
+        std::fputs("karvel: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from "
+                   "a desktop session, or under a virtual one: xvfb-run karvel\n",
+                   stderr);
+        return 1;
+    }
+    TApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Karvel"));
+    Application->RequireDerivedFormResource = true;
+    Application->Initialize();
+    try {
+        Application->CreateForm(Karvelf1);
+    } catch (const EResNotFound &e) {
+        std::fprintf(stderr, "karvel: %s\n", e.what());
+        return 1;
+    }
+    return Application->Run();
+}

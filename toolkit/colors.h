@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+// Colours are stored the classic way, 0x00BBGGRR, with a few flag values above 24 bits.
+using TColor = quint32;
+
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clGray = 0x808080;
+// Not a colour: asks the control to use its own default (for an edit box, the style's base colour).
+inline constexpr TColor clDefault = 0x20000000;
+
+inline QColor ToQColor(TColor c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
