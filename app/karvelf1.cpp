@@ -9,8 +9,7 @@
 
 TKarvelf1 *Karvelf1 = nullptr;
 
-TKarvelf1::TKarvelf1()
-{
+TKarvelf1::TKarvelf1() {
     Layout layout;
     layout.setupUi(this);
     buCloseAbout = layout.buCloseAbout;
@@ -49,17 +48,14 @@ TKarvelf1::TKarvelf1()
     Panel2 = layout.Panel2;
 }
 
-TEdit *TKarvelf1::EditBox(int k) const
-{
-    const std::array<TEdit *, 15> boxes{Edit1, Edit2,  Edit3,  Edit4,  Edit5,
-                                        Edit6, Edit7,  Edit8,  Edit9,  Edit10,
-                                        Edit11, Edit12, Edit13, Edit14, Edit15};
+TEdit *TKarvelf1::EditBox(int k) const {
+    const std::array<TEdit *, 15> boxes{Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
+                                        Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
     Q_ASSERT(k >= 1 && k <= 15);
     return boxes[k - 1];
 }
 
-void TKarvelf1::FormCreate(QObject *)
-{
+void TKarvelf1::FormCreate(QObject *) {
     SetTop(Karvelf1, 60);
     SetLeft(Karvelf1, 100);
     Randomize();
@@ -93,8 +89,7 @@ void TKarvelf1::FormCreate(QObject *)
     EditBoxColor(clSilver);
 }
 
-void TKarvelf1::FormResize(QObject *)
-{
+void TKarvelf1::FormResize(QObject *) {
     const std::array<QWidget *, 4> fullWidthLines{laMsgs1, laCopyright, laAdvert, Memo1};
     for (QWidget *line : fullWidthLines)
         SetLeft(line, kSomeComponentsLeftMargin);

@@ -6,8 +6,7 @@
 namespace {
 
 // Without a display Qt would abort with a long message about platform plugins.
-bool HasDisplay()
-{
+bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -15,8 +14,7 @@ bool HasDisplay()
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (!HasDisplay()) {
         std::fputs("karvel: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from "
                    "a desktop session, or under a virtual one: xvfb-run karvel\n",

@@ -1,7 +1,6 @@
 #include "karvelf1.h"
 
-void TKarvelf1::GotoAboutDisplay()
-{
+void TKarvelf1::GotoAboutDisplay() {
     for (int k = 1; k <= 15; ++k)
         EditBox(k)->hide();
     Panel1->hide();
@@ -10,8 +9,7 @@ void TKarvelf1::GotoAboutDisplay()
     buCloseAbout->show();
 }
 
-void TKarvelf1::LeaveAboutDisplay()
-{
+void TKarvelf1::LeaveAboutDisplay() {
     Memo1->hide();
     buCloseAbout->hide();
     for (int k = 1; k <= 15; ++k)
@@ -20,21 +18,23 @@ void TKarvelf1::LeaveAboutDisplay()
     Panel2->show();
 }
 
-void TKarvelf1::NewProblem1Click()
-{
+void TKarvelf1::NewProblem1Click() {
     LeaveAboutDisplay();
     ChooseProb();
     EditBoxColor(clSilver);
 }
 
-void TKarvelf1::About1Click()
-{
+void TKarvelf1::About1Click() {
     if (Memo1->isVisibleTo(this))
         LeaveAboutDisplay();
     else
         GotoAboutDisplay();
 }
 
-void TKarvelf1::buCloseAboutClick(QObject *) { LeaveAboutDisplay(); }
+void TKarvelf1::buCloseAboutClick(QObject *) {
+    LeaveAboutDisplay();
+}
 
-void TKarvelf1::N1Click() { close(); }
+void TKarvelf1::N1Click() {
+    close();
+}

@@ -2,10 +2,11 @@
 #include "karvelf1.h"
 #include "random.h"
 
-quint8 TKarvelf1::Digit() { return quint8(Random(10)); }
+quint8 TKarvelf1::Digit() {
+    return quint8(Random(10));
+}
 
-void TKarvelf1::ChooseProb()
-{
+void TKarvelf1::ChooseProb() {
     quint16 C2 = 0;
     bool OK = false;
     QString STMP;
@@ -55,8 +56,7 @@ void TKarvelf1::ChooseProb()
             N[3] = D[5] * N[1];
             N[4] = D[4] * N[1];
             N[5] = N[1] * N[2];
-            if (N[3] > 999 || N[3] < 100 || N[4] > 999 || N[4] < 100 || N[5] > 9999 ||
-                N[5] < 1000)
+            if (N[3] > 999 || N[3] < 100 || N[4] > 999 || N[4] < 100 || N[5] > 9999 || N[5] < 1000)
                 OK = false;
             ++C2;
         } while (!OK && C2 <= 65000);
@@ -67,7 +67,8 @@ void TKarvelf1::ChooseProb()
             "Having trouble finding a good question for you. Please press 'ok' and I'll try some "
             "more. Sorry about this weakness in the program... trying to eliminate it! (You may "
             "have to do this several times.)"));
-        ShowMessage(QStringLiteral("%1%2%3 %4%5").arg(D[1]).arg(D[2]).arg(D[3]).arg(D[4]).arg(D[5]));
+        ShowMessage(
+            QStringLiteral("%1%2%3 %4%5").arg(D[1]).arg(D[2]).arg(D[3]).arg(D[4]).arg(D[5]));
     }
 
     PrevN1 = N[1];

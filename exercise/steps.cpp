@@ -2,26 +2,25 @@
 
 #include <limits>
 
-void TKarvelf1::ShowScore() { LabelScore->setText(QStringLiteral("Score is ") + QString::number(Score)); }
+void TKarvelf1::ShowScore() {
+    LabelScore->setText(QStringLiteral("Score is ") + QString::number(Score));
+}
 
-void TKarvelf1::IncScore(quint8 amount)
-{
+void TKarvelf1::IncScore(quint8 amount) {
     // No upper limit of its own, but at the very top the score stays put instead of wrapping.
     constexpr qint32 top = std::numeric_limits<qint32>::max();
     Score = Score > top - amount ? top : Score + amount;
     ShowScore();
 }
 
-void TKarvelf1::DecScore(quint8 amount)
-{
+void TKarvelf1::DecScore(quint8 amount) {
     Score = Score - amount;
     if (Score < 0)
         Score = 0;
     ShowScore();
 }
 
-void TKarvelf1::Edit8Click(QObject *Sender)
-{
+void TKarvelf1::Edit8Click(QObject *Sender) {
     const auto RightBox = [&] {
         return Progress >= 1 && Progress <= 10 && Sender == EditBox(StepBox[Progress]);
     };
@@ -45,8 +44,7 @@ void TKarvelf1::Edit8Click(QObject *Sender)
     box->setFocus();
 }
 
-void TKarvelf1::Edit6Change(QObject *)
-{
+void TKarvelf1::Edit6Change(QObject *) {
     // Whichever box changed, the box of the current step is the one judged.
     const auto RightValue = [&] {
         if (Progress < 1 || Progress > 10)

@@ -15,14 +15,14 @@
 class EResNotFound : public std::runtime_error {
 public:
     explicit EResNotFound(const char *className)
-        : std::runtime_error(std::string("Form resource ") + className + " not found")
-    {
-    }
+        : std::runtime_error(std::string("Form resource ") + className + " not found") {}
 };
 
 // A form class has a stored layout when it names the uic class it is built from.
 template <class T>
-concept HasStoredLayout = requires { typename T::Layout; };
+concept HasStoredLayout = requires {
+    typename T::Layout;
+};
 
 class TApplication : public QApplication {
     Q_OBJECT
@@ -55,8 +55,7 @@ private:
 
 extern TApplication *Application;
 
-template <class T> void TApplication::CreateForm(T *&ref)
-{
+template <class T> void TApplication::CreateForm(T *&ref) {
     static_assert(std::is_base_of_v<TForm, T>, "only forms can be created");
     if constexpr (!HasStoredLayout<T>) {
         if (RequireDerivedFormResource)

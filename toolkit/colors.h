@@ -11,7 +11,6 @@ inline constexpr TColor clGray = 0x808080;
 // Not a colour: asks the control to use its own default (for an edit box, the style's base colour).
 inline constexpr TColor clDefault = 0x20000000;
 
-inline QColor ToQColor(TColor c)
-{
+inline QColor ToQColor(TColor c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }

@@ -3,8 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ShowMessage(const QString &text)
-{
+void ShowMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();

@@ -19,25 +19,24 @@ RandomSource *current = &defaultSource;
 
 } // namespace
 
-void Randomize()
-{
+void Randomize() {
     // The millisecond tick: time since an arbitrary start, as the classic tick count.
     const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     defaultSource.Seed(static_cast<unsigned>(ticks.count()));
 }
 
-int Random(int n) { return n <= 1 ? 0 : current->Next(n); }
+int Random(int n) {
+    return n <= 1 ? 0 : current->Next(n);
+}
 
-RandomSource *SetRandomSource(RandomSource *source)
-{
+RandomSource *SetRandomSource(RandomSource *source) {
     RandomSource *previous = current == &defaultSource ? nullptr : current;
     current = source ? source : &defaultSource;
     return previous;
 }
 
-int ScriptedRandom::Next(int n)
-{
+int ScriptedRandom::Next(int n) {
     m_asked.push_back(n);
     int draw = m_fallback;
     if (!m_draws.empty()) {

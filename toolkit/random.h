@@ -24,9 +24,7 @@ RandomSource *SetRandomSource(RandomSource *source);
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::deque<int> draws = {}, int fallback = 0)
-        : m_draws(std::move(draws)), m_fallback(fallback)
-    {
-    }
+        : m_draws(std::move(draws)), m_fallback(fallback) {}
 
     int Next(int n) override;
 

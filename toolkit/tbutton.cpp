@@ -1,6 +1,5 @@
 #include "tbutton.h"
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
-{
+TButton::TButton(QWidget *parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, [this] { emit Click(this); });
 }

@@ -5,13 +5,11 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
-{
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { emit Change(this); });
 }
 
-void TEdit::setColor(TColor color)
-{
+void TEdit::setColor(TColor color) {
     m_color = color;
     if (color == clDefault) {
         setPalette(QPalette());
@@ -22,26 +20,27 @@ void TEdit::setColor(TColor color)
     setPalette(p);
 }
 
-int TEdit::fontHeight() const { return FontHeightOf(font()); }
+int TEdit::fontHeight() const {
+    return FontHeightOf(font());
+}
 
-void TEdit::setFontHeight(int height) { setFont(WithFontHeight(font(), height)); }
+void TEdit::setFontHeight(int height) {
+    setFont(WithFontHeight(font(), height));
+}
 
-void TEdit::focusInEvent(QFocusEvent *event)
-{
+void TEdit::focusInEvent(QFocusEvent *event) {
     // The press that brought the focus has not been handled yet; its release would leave a
     // bare cursor, so the selection is made there.
     m_selectAllOnRelease = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
 }
 
-void TEdit::mousePressEvent(QMouseEvent *event)
-{
+void TEdit::mousePressEvent(QMouseEvent *event) {
     m_leftPressed = event->button() == Qt::LeftButton;
     QLineEdit::mousePressEvent(event);
 }
 
-void TEdit::mouseReleaseEvent(QMouseEvent *event)
-{
+void TEdit::mouseReleaseEvent(QMouseEvent *event) {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;

@@ -2,10 +2,11 @@
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
 
-void TForm::DoCreate() { emit Create(this); }
+void TForm::DoCreate() {
+    emit Create(this);
+}
 
-void TForm::resizeEvent(QResizeEvent *event)
-{
+void TForm::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     emit Resize(this);
 }

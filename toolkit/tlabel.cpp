@@ -4,36 +4,33 @@
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
-void TLabel::setAutoSize(bool on)
-{
+void TLabel::setAutoSize(bool on) {
     m_autoSize = on;
     fitToText();
 }
 
-void TLabel::setText(const QString &text)
-{
+void TLabel::setText(const QString &text) {
     QLabel::setText(text);
     fitToText();
 }
 
-void TLabel::setBold(bool on)
-{
+void TLabel::setBold(bool on) {
     QFont f = font();
     f.setBold(on);
     setFont(f);
     fitToText();
 }
 
-int TLabel::fontHeight() const { return FontHeightOf(font()); }
+int TLabel::fontHeight() const {
+    return FontHeightOf(font());
+}
 
-void TLabel::setFontHeight(int height)
-{
+void TLabel::setFontHeight(int height) {
     setFont(WithFontHeight(font(), height));
     fitToText();
 }
 
-void TLabel::fitToText()
-{
+void TLabel::fitToText() {
     if (m_autoSize)
         resize(sizeHint());
 }

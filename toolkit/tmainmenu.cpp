@@ -1,7 +1,6 @@
 #include "tmainmenu.h"
 
-TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent)
-{
+TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) {
     // One pixel more than the style's own bar, so the form's client area comes out at the
     // stored height.
     setFixedHeight(BarHeight);

@@ -1,7 +1,6 @@
 #include "tmemo.h"
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
-{
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -10,6 +9,10 @@ TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
 }
 
-void TMemo::LinesAdd(const QString &line) { appendPlainText(line); }
+void TMemo::LinesAdd(const QString &line) {
+    appendPlainText(line);
+}
 
-QStringList TMemo::Lines() const { return toPlainText().split(QLatin1Char('\n')); }
+QStringList TMemo::Lines() const {
+    return toPlainText().split(QLatin1Char('\n'));
+}

@@ -1,14 +1,12 @@
 #include "tpanel.h"
 
-TPanel::TPanel(QWidget *parent) : QFrame(parent)
-{
+TPanel::TPanel(QWidget *parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
 }
 
-void TPanel::setColor(TColor color)
-{
+void TPanel::setColor(TColor color) {
     m_color = color;
     if (color == clDefault) {
         setPalette(QPalette());

@@ -1,4 +1,6 @@
 #include "testmain.h"
-class Tstapp : public QObject { Q_OBJECT private slots: void none() { QVERIFY(true); } };
+class Tstapp : public QObject {
+    Q_OBJECT private slots : void none() { QVERIFY(true); }
+};
 KARVEL_TEST_MAIN(Tstapp)
 #include "tst_app.moc"

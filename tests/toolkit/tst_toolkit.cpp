@@ -1,4 +1,285 @@
+#include "dialogs.h"
+#include "random.h"
+#include "tedit.h"
 #include "testmain.h"
-class Tsttoolkit : public QObject { Q_OBJECT private slots: void none() { QVERIFY(true); } };
-KARVEL_TEST_MAIN(Tsttoolkit)
+#include "tform.h"
+#include "tlabel.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace {
+
+// Two edit boxes on a shown, active window, with spies on the first one's events.
+struct Boxes {
+    QWidget window;
+    TEdit *a = new TEdit(&window);
+    TEdit *b = new TEdit(&window);
+    QSignalSpy clicks{a, &TEdit::Click};
+    QSignalSpy changes{a, &TEdit::Change};
+
+    Boxes() {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(a);
+        layout->addWidget(b);
+        window.show();
+        window.activateWindow();
+    }
+    QPoint centre() const { return a->rect().center(); }
+};
+
+// A form that checks the reference it is created through already points at it.
+class ProbeForm : public TForm {
+    Q_OBJECT
+
+public:
+    using Layout = void;
+    static ProbeForm *ref;
+    bool refWasSetBeforeConstruction = false;
+    int createdSeen = 0;
+    ProbeForm() {
+        refWasSetBeforeConstruction = ref == this;
+        connect(this, &TForm::Create, this, [this](QObject *sender) {
+            if (sender == this)
+                ++createdSeen;
+        });
+    }
+};
+ProbeForm *ProbeForm::ref = nullptr;
+
+class BareForm : public TForm {
+    Q_OBJECT
+};
+
+} // namespace
+
+class TstToolkit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support).*")));
+    }
+
+    void changeRunsOnEveryRealChange() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setFocus();
+
+        bool setTextReturned = false, ranInside = false;
+        connect(f.a, &TEdit::Change, f.a, [&] { ranInside = !setTextReturned; });
+        f.a->setText(QStringLiteral("12"));
+        setTextReturned = true;
+        // Synchronous: the handler ran before setText returned.
+        QVERIFY(ranInside);
+        QCOMPARE(f.changes.count(), 1);
+        QCOMPARE(f.changes.at(0).at(0).value<QObject *>(), f.a);
+
+        f.a->setText(QStringLiteral("12"));
+        QCOMPARE(f.changes.count(), 1); // same text: nothing
+
+        QTest::keyClick(f.a, Qt::Key_End);
+        QTest::keyClick(f.a, '3');
+        QCOMPARE(f.changes.count(), 2);
+        QTest::keyClick(f.a, Qt::Key_Backspace);
+        QCOMPARE(f.changes.count(), 3);
+        f.a->selectAll();
+        QTest::keyClick(f.a, '7'); // typing over a selection is one change
+        QCOMPARE(f.changes.count(), 4);
+        QCOMPARE(f.a->text(), QStringLiteral("7"));
+
+        f.a->setText(QString());
+        QCOMPARE(f.changes.count(), 5);
+        f.a->setText(QString()); // emptying an empty box: nothing
+        QCOMPARE(f.changes.count(), 5);
+        QCOMPARE(f.clicks.count(), 0); // text changes never click
+    }
+
+    void clickRules_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("left press and release inside: one click") << "click" << 1;
+        QTest::newRow("real double click: still one click") << "double" << 1;
+        QTest::newRow("two separate clicks: two") << "twice" << 2;
+        QTest::newRow("released outside the box: none") << "dragOut" << 0;
+        QTest::newRow("right button: none") << "right" << 0;
+        QTest::newRow("focus by Tab and keys: none") << "keys" << 0;
+        QTest::newRow("focus, colour and enabling set by program: none") << "program" << 0;
+    }
+    void clickRules() {
+        QFETCH(QString, gesture);
+        QFETCH(int, clicks);
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        const QPoint c = f.centre();
+        if (gesture == "click") {
+            QTest::mouseClick(f.a, Qt::LeftButton, {}, c);
+        } else if (gesture == "double") {
+            QTest::mouseClick(f.a, Qt::LeftButton, {}, c);
+            QTest::mouseDClick(f.a, Qt::LeftButton, {}, c);
+            QTest::mouseRelease(f.a, Qt::LeftButton, {}, c);
+        } else if (gesture == "twice") {
+            QTest::mouseClick(f.a, Qt::LeftButton, {}, c);
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(f.a, Qt::LeftButton, {}, c);
+        } else if (gesture == "dragOut") {
+            QTest::mousePress(f.a, Qt::LeftButton, {}, c);
+            QTest::mouseRelease(f.a, Qt::LeftButton, {}, QPoint(-5, -5));
+        } else if (gesture == "right") {
+            QTest::mouseClick(f.a, Qt::RightButton, {}, c);
+        } else if (gesture == "keys") {
+            f.b->setFocus();
+            QTest::keyClick(f.b, Qt::Key_Backtab);
+            QVERIFY(f.a->hasFocus());
+            QTest::keyClicks(f.a, QStringLiteral("4 x"));
+            QTest::keyClick(f.a, Qt::Key_Return);
+        } else {
+            f.a->setColor(clSilver);
+            f.a->setEnabled(false);
+            f.a->setEnabled(true);
+            f.a->setFocus();
+            f.a->setColor(clDefault);
+            QCOMPARE(f.changes.count(), 0);
+        }
+        QCOMPARE(f.clicks.count(), clicks);
+        if (clicks)
+            QCOMPARE(f.clicks.at(0).at(0).value<QObject *>(), f.a);
+    }
+
+    // The click handler finds the box focused and, on a first click, its text selected, so
+    // that the next key replaces it.
+    void pressFocusesAndFirstClickSelectsAll() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setText(QStringLiteral("8"));
+        f.b->setFocus();
+        bool focusedAtClick = false;
+        QString selectedAtClick;
+        connect(f.a, &TEdit::Click, f.a, [&] {
+            focusedAtClick = f.a->hasFocus();
+            selectedAtClick = f.a->selectedText();
+        });
+        QTest::mouseClick(f.a, Qt::LeftButton, {}, f.centre());
+        QVERIFY(focusedAtClick);
+        QCOMPARE(selectedAtClick, QStringLiteral("8"));
+        QTest::keyClick(f.a, '5');
+        QCOMPARE(f.a->text(), QStringLiteral("5"));
+
+        // A further click into the focused box only places the cursor.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(f.a, Qt::LeftButton, {}, f.centre());
+        QCOMPARE(f.a->selectedText(), QString());
+    }
+
+    void tabIntoBoxSelectsAll() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.b->setText(QStringLiteral("31"));
+        f.a->setFocus();
+        QTest::keyClick(f.a, Qt::Key_Tab);
+        QVERIFY(f.b->hasFocus());
+        QCOMPARE(f.b->selectedText(), QStringLiteral("31"));
+    }
+
+    void colours() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        const QColor normal = f.a->palette().color(QPalette::Base);
+        f.a->setColor(clSilver);
+        QCOMPARE(f.a->color(), clSilver);
+        QCOMPARE(f.a->palette().color(QPalette::Base), QColor(192, 192, 192));
+        f.a->setColor(clDefault);
+        QCOMPARE(f.a->palette().color(QPalette::Base), normal);
+        QCOMPARE(ToQColor(clGray), QColor(128, 128, 128));
+        QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0)); // stored as 0x00BBGGRR
+    }
+
+    void labelAutoSize() {
+        QWidget host;
+        TLabel fixed(&host), automatic(&host);
+        fixed.setGeometry(0, 0, 40, 16);
+        automatic.setGeometry(0, 20, 40, 16);
+        automatic.setAutoSize(true);
+        const QString longText = QStringLiteral("Click on the box which should be done next.");
+        fixed.setText(longText);
+        automatic.setText(longText);
+        QCOMPARE(fixed.width(), 40);
+        QVERIFY(automatic.width() >= automatic.fontMetrics().horizontalAdvance(longText));
+        const int plainWidth = automatic.width();
+        automatic.setBold(true);
+        QVERIFY(automatic.bold());
+        QVERIFY(automatic.width() > plainWidth);
+    }
+
+    void createFormSetsReferenceFirstThenRunsCreate() {
+        Application->CreateForm(ProbeForm::ref);
+        std::unique_ptr<ProbeForm> form(ProbeForm::ref);
+        QVERIFY(form->refWasSetBeforeConstruction);
+        QCOMPARE(form->createdSeen, 1);
+        QCOMPARE(Application->MainForm(), form.get());
+    }
+
+    void formWithoutStoredLayoutIsRefused() {
+        BareForm *bare = nullptr;
+        Application->RequireDerivedFormResource = true;
+        QVERIFY_THROWS_EXCEPTION(EResNotFound, Application->CreateForm(bare));
+        QCOMPARE(bare, nullptr);
+        Application->RequireDerivedFormResource = false;
+        Application->CreateForm(bare);
+        QVERIFY(bare);
+        delete bare;
+    }
+
+    void defaultRandomIsInRangeAndCoversIt() {
+        Randomize();
+        for (int n : {2, 3, 4, 9, 10}) {
+            std::set<int> seen;
+            for (int i = 0; i < 2000; ++i) {
+                const int r = Random(n);
+                QVERIFY2(r >= 0 && r < n,
+                         qPrintable(QStringLiteral("Random(%1) gave %2").arg(n).arg(r)));
+                seen.insert(r);
+            }
+            QCOMPARE(int(seen.size()), n);
+        }
+    }
+
+    void scriptedRandomReplacesTheSourceForAScope() {
+        ScriptedRandom script({3, 12, -1}, 1);
+        {
+            ScopedRandomSource scoped(&script);
+            QCOMPARE(Random(10), 3);
+            QCOMPARE(Random(10), 2); // folded into range
+            QCOMPARE(Random(4), 3);
+            QCOMPARE(Random(9), 1); // fallback once the queue is spent
+        }
+        QCOMPARE(script.Asked(), (std::vector<int>{10, 10, 4, 9}));
+        Random(10); // the default source again: the script is not asked
+        QCOMPARE(script.Asked().size(), std::size_t(4));
+    }
+
+    void showMessageIsModalAndWaits() {
+        QString text;
+        bool wasModal = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            wasModal = box->isModal();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        ShowMessage(QStringLiteral("140 32"));
+        QVERIFY(wasModal);
+        QCOMPARE(text, QStringLiteral("140 32"));
+    }
+};
+
+KARVEL_TEST_MAIN(TstToolkit)
 #include "tst_toolkit.moc"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "application.h"
+#include "karvelf1.h"
+#include "random.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The draws that make the first problem n1 x n2 when the generator's first try takes them.
+inline ScriptedRandom *ScriptFor(int n1, int n2, ScriptedRandom *source) {
+    const int d1 = n1 / 100, d2 = n1 / 10 % 10, d3 = n1 % 10, d4 = n2 / 10, d5 = n2 % 10;
+    source->Queue({d1, d2, d3, d4, d5, d1 - 1, d4 - 1});
+    if (d1 == 2)
+        source->Queue({d4 - 1, d5});
+    return source;
+}
+
+// The real window, created the way the program creates it and shown on screen. With n1 and
+// n2 given, the first problem is n1 x n2; otherwise it is drawn at random.
+class Window {
+public:
+    explicit Window(int n1 = 0, int n2 = 0) {
+        // Offscreen style noise that says nothing about the program.
+        QTest::failOnWarning(
+            QRegularExpression(QStringLiteral("^(?!This plugin does not support).*")));
+        ScriptedRandom script;
+        std::unique_ptr<ScopedRandomSource> scoped;
+        if (n1)
+            scoped = std::make_unique<ScopedRandomSource>(ScriptFor(n1, n2, &script));
+        Application->CreateForm(Karvelf1);
+        w = Karvelf1;
+        w->show();
+        w->activateWindow();
+        ok = QTest::qWaitForWindowActive(w);
+    }
+    ~Window() {
+        delete w;
+        Karvelf1 = nullptr;
+    }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    TKarvelf1 *operator->() const { return w; }
+
+    TEdit *StepBox() const { return w->EditBox(TKarvelf1::StepBox[w->Progress]); }
+    QString StepDigit() const { return QString::number(w->D[TKarvelf1::StepBox[w->Progress]]); }
+
+    void Click(QWidget *box) const {
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    }
+    // A real double click: press, release, double-click, release.
+    void DoubleClick(QWidget *box) const {
+        const QPoint c = box->rect().center();
+        QTest::mouseClick(box, Qt::LeftButton, {}, c);
+        QTest::mouseDClick(box, Qt::LeftButton, {}, c);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, c);
+    }
+    void Type(QWidget *box, const QString &keys) const { QTest::keyClicks(box, keys); }
+
+    // Clicks the box of the current step and types its digit.
+    void WorkStep() const {
+        TEdit *box = StepBox();
+        Click(box);
+        Type(box, StepDigit());
+    }
+
+    void Menu(QAction *item) const {
+        QTest::mouseClick(w->MainMenu1, Qt::LeftButton, {},
+                          w->MainMenu1->actionGeometry(item).center());
+    }
+
+    // The colour the student sees inside a box, away from its frame and text.
+    QColor Shade(QWidget *box) const {
+        const QImage shot = w->grab().toImage();
+        return shot.pixelColor(box->mapTo(w, QPoint(4, box->height() / 2)));
+    }
+
+    TKarvelf1 *w = nullptr;
+    bool ok = false;
+};
+
+// Answers every modal message box that comes up, recording its text.
+class MessageBoxAnswerer : public QObject {
+public:
+    MessageBoxAnswerer() {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                    ok->click();
+            }
+        });
+        timer.start(5);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
