@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // The draws that make the first problem n1 x n2 when the generator's first try takes them.
@@ -89,17 +90,20 @@ public:
 class MessageBoxAnswerer : public QObject {
 public:
     MessageBoxAnswerer() {
-        connect(&timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 texts << box->text();
+                if (onShown)
+                    onShown();
                 if (QAbstractButton *ok = box->button(QMessageBox::Ok))
                     ok->click();
             }
         });
-        timer.start(5);
+        m_timer.start(5);
     }
     QStringList texts;
+    std::function<void()> onShown; // runs while the box is still up
 
 private:
-    QTimer timer;
+    QTimer m_timer;
 };

@@ -1,6 +1,499 @@
 #include "testmain.h"
-class Tstexercise : public QObject {
-    Q_OBJECT private slots : void none() { QVERIFY(true); }
+#include "window.h"
+
+#include <QSignalSpy>
+
+#include <climits>
+
+namespace {
+
+// Zeros on every try but the chosen one, which takes the queued draws. A try is recognised by
+// its five leading digit draws, so the script needs no knowledge of the stages.
+class TryScript : public RandomSource {
+public:
+    TryScript(int chosenTry, std::vector<int> draws)
+        : m_chosen(chosenTry), m_draws(std::move(draws)) {}
+
+    int Next(int n) override {
+        if (n == 10 && m_lastN != 10)
+            ++m_try;
+        m_lastN = n;
+        if (m_try == m_chosen)
+            m_askedOnChosen.push_back(n);
+        if (m_try != m_chosen || m_next >= m_draws.size())
+            return 0;
+        return m_draws[m_next++] % n;
+    }
+
+    int Tries() const { return m_try + 1; }
+    const std::vector<int> &AskedOnChosen() const { return m_askedOnChosen; }
+
+private:
+    int m_chosen;
+    std::vector<int> m_draws;
+    std::size_t m_next = 0;
+    int m_try = -1;
+    int m_lastN = 0;
+    std::vector<int> m_askedOnChosen;
 };
-KARVEL_TEST_MAIN(Tstexercise)
+
+QString ProblemOf(const TKarvelf1 *w) {
+    return QStringLiteral("%1 x %2").arg(w->N[1]).arg(w->N[2]);
+}
+
+// Every relation that ties the fifteen digits and five numbers together.
+QString Broken(const TKarvelf1 *w) {
+    const auto &D = w->D;
+    const auto &N = w->N;
+    const auto number = [&](int first, int count) {
+        int v = 0;
+        for (int k = first; k < first + count; ++k)
+            v = v * 10 + D[k];
+        return v;
+    };
+    for (int k = 1; k <= 15; ++k)
+        if (D[k] > 9)
+            return QStringLiteral("D[%1] = %2").arg(k).arg(D[k]);
+    if (N[1] != number(1, 3) || N[2] != number(4, 2))
+        return QStringLiteral("N[1], N[2] disagree with their digits");
+    if (N[1] < 100 || N[1] > 299 || D[4] < 1 || D[4] > 3 || D[5] < 1)
+        return QStringLiteral("factors out of range: ") + ProblemOf(w);
+    if (N[1] >= 200 && D[5] > 3)
+        return QStringLiteral("a multiplicand of 200 or more with a units digit over 3");
+    if (N[3] != D[5] * N[1] || N[4] != D[4] * N[1] || N[5] != N[1] * N[2])
+        return QStringLiteral("products wrong for ") + ProblemOf(w);
+    if (N[3] != number(6, 3) || N[4] != number(9, 3) || N[5] != number(12, 4))
+        return QStringLiteral("product digits wrong for ") + ProblemOf(w);
+    if (N[3] < 100 || N[4] < 100 || N[5] < 1000 || N[5] != N[3] + 10 * N[4])
+        return QStringLiteral("products do not fit the worksheet: ") + ProblemOf(w);
+    for (int k = 1; k <= 5; ++k)
+        if (w->EditBox(k)->text() != QString::number(D[k]))
+            return QStringLiteral("Edit%1 shows %2").arg(k).arg(w->EditBox(k)->text());
+    return {};
+}
+
+QStringList Texts(const TKarvelf1 *w, int from, int to) {
+    QStringList texts;
+    for (int k = from; k <= to; ++k)
+        texts << w->EditBox(k)->text();
+    return texts;
+}
+
+} // namespace
+
+class TstExercise : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ---- the generator ----
+
+    void everyProblemFitsAndNeverRepeatsItsPredecessor() {
+        Window w;
+        QVERIFY(w.ok);
+        QVERIFY2(Broken(w.w).isEmpty(), qPrintable(Broken(w.w)));
+        for (int i = 0; i < 3000; ++i) {
+            const int n1 = w->N[1], n2 = w->N[2];
+            w->ChooseProb();
+            QVERIFY2(Broken(w.w).isEmpty(), qPrintable(Broken(w.w)));
+            QVERIFY2(w->N[1] != n1 && w->N[2] != n2,
+                     qPrintable(QStringLiteral("%1 x %2 followed %3 x %4")
+                                    .arg(w->N[1])
+                                    .arg(w->N[2])
+                                    .arg(n1)
+                                    .arg(n2)));
+            QCOMPARE(w->PrevN1, w->N[1]);
+            QCOMPARE(w->PrevN2, w->N[2]);
+        }
+    }
+
+    void loosensInStages_data() {
+        QTest::addColumn<int>("chosenTry");
+        QTest::addColumn<std::vector<int>>("draws");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<std::vector<int>>("asked");
+        const std::vector<int> digits{10, 10, 10, 10, 10, 2, 3};
+        const auto with = [&](std::initializer_list<int> more) {
+            std::vector<int> v = digits;
+            v.insert(v.end(), more);
+            return v;
+        };
+        QTest::newRow("first try: 100..199 with any units digit; 111 x 19 keeps N3 at 999")
+            << 0 << std::vector<int>{1, 1, 1, 1, 9, 0, 0} << "111 x 19" << digits;
+        QTest::newRow("first try: 100 x 11 is the smallest problem")
+            << 0 << std::vector<int>{1, 0, 0, 1, 1, 0, 0} << "100 x 11" << digits;
+        QTest::newRow("a multiplicand of 2xx redraws the multiplier: units 0..3")
+            << 0 << std::vector<int>{9, 9, 9, 9, 9, 1, 2, 2, 3} << "299 x 33" << with({3, 4});
+        QTest::newRow("after 30000 tries the hundreds digit is 1")
+            << 30001 << std::vector<int>{9, 2, 3, 1, 4, 1, 2} << "123 x 34" << digits;
+        QTest::newRow("try 30000 still allows 2xx")
+            << 30000 << std::vector<int>{9, 2, 3, 1, 4, 1, 0, 0, 3} << "223 x 13" << with({3, 4});
+        QTest::newRow("after 50000 the tens digit is 0..2")
+            << 50001 << std::vector<int>{9, 9, 9, 9, 5, 1, 2, 2} << "129 x 35" << with({3});
+        QTest::newRow("after 55000 the multiplier's tens digit is 1..2")
+            << 55001 << std::vector<int>{9, 9, 9, 9, 5, 1, 2, 2, 1} << "129 x 25" << with({3, 2});
+        QTest::newRow("after 57000 the multiplier's units digit is 0..1")
+            << 57001 << std::vector<int>{9, 9, 9, 9, 9, 1, 2, 2, 1, 1} << "129 x 21"
+            << with({3, 2, 2});
+        QTest::newRow("after 60000 the tens digit is 2")
+            << 60001 << std::vector<int>{9, 9, 9, 9, 9, 1, 2, 0, 1, 1} << "129 x 21"
+            << with({3, 2, 2});
+        QTest::newRow("after 64000 only 140..148 x 32")
+            << 64001 << std::vector<int>{9, 9, 9, 9, 9, 1, 2, 2, 1, 1, 8} << "148 x 32"
+            << with({3, 2, 2, 9});
+    }
+    void loosensInStages() {
+        QFETCH(int, chosenTry);
+        QFETCH(std::vector<int>, draws);
+        QFETCH(QString, problem);
+        QFETCH(std::vector<int>, asked);
+        Window w;
+        QVERIFY(w.ok);
+        w->PrevN1 = 999;
+        w->PrevN2 = 999;
+        TryScript script(chosenTry, draws);
+        {
+            ScopedRandomSource scoped(&script);
+            w->ChooseProb();
+        }
+        QCOMPARE(ProblemOf(w.w), problem);
+        QCOMPARE(script.Tries(), chosenTry + 1);
+        QCOMPARE(script.AskedOnChosen(), asked);
+        QVERIFY2(Broken(w.w).isEmpty(), qPrintable(Broken(w.w)));
+    }
+
+    void boundaryProblemsSplitIntoDigits() {
+        Window w(100, 11);
+        QVERIFY(w.ok);
+        const auto digits = [&](int from, int to) {
+            QString s;
+            for (int k = from; k <= to; ++k)
+                s += QString::number(w->D[k]);
+            return s;
+        };
+        QCOMPARE(digits(6, 8), QStringLiteral("100"));
+        QCOMPARE(digits(9, 11), QStringLiteral("100"));
+        QCOMPARE(digits(12, 15), QStringLiteral("1100"));
+    }
+
+    void allZeroDrawsReach140x32() {
+        Window w;
+        QVERIFY(w.ok);
+        w->PrevN1 = 999;
+        w->PrevN2 = 999;
+        TryScript zeros(-1, {});
+        {
+            ScopedRandomSource scoped(&zeros);
+            w->ChooseProb();
+        }
+        QCOMPARE(ProblemOf(w.w), QStringLiteral("140 x 32"));
+        QCOMPARE(zeros.Tries(), 64002);
+    }
+
+    void failedBatchApologisesAndStartsAnother() {
+        Window w;
+        QVERIFY(w.ok);
+        w->PrevN1 = 999;
+        w->PrevN2 = 32; // every try of the first batch is now rejected
+        const QStringList before = Texts(w.w, 1, 15);
+        QStringList shownMeanwhile;
+        MessageBoxAnswerer answerer;
+        answerer.onShown = [&] {
+            if (shownMeanwhile.isEmpty())
+                shownMeanwhile << w->laMsgs1->text() << Texts(w.w, 1, 15);
+        };
+        TryScript script(65001, {1, 2, 3, 3, 4, 0, 2}); // the second batch's first try
+        {
+            ScopedRandomSource scoped(&script);
+            w->ChooseProb();
+        }
+        QCOMPARE(answerer.texts,
+                 QStringList({QStringLiteral(
+                                  "Having trouble finding a good question for you. Please press "
+                                  "'ok' and I'll try some more. Sorry about this weakness in the "
+                                  "program... trying to eliminate it! (You may have to do this "
+                                  "several times.)"),
+                              QStringLiteral("140 32")}));
+        // While the boxes were up the worksheet still showed the old problem.
+        QCOMPARE(shownMeanwhile, QStringList{QStringLiteral("One moment please....")} + before);
+        QCOMPARE(ProblemOf(w.w), QStringLiteral("123 x 34"));
+        QCOMPARE(w->PrevN2, 34);
+    }
+
+    // ---- working a problem ----
+
+    void wholeProblemWithoutMistakes() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        const QStringList expected{"2", "9", "4", "4", "4", "1", "4", "7", "0", "4"};
+        for (int step = 1; step <= 10; ++step) {
+            QCOMPARE(int(w->Progress), step);
+            w.WorkStep();
+            if (step < 10) {
+                QCOMPARE(w->laMsgs1->text(), QStringLiteral("Correct digit, good"));
+                QCOMPARE(w->laMsgs2->text(),
+                         QStringLiteral("Click on the box which should be done next."));
+            }
+        }
+        QCOMPARE(Texts(w.w, 6, 15), expected);
+        QCOMPARE(w->Score, 80);
+        QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is 80"));
+        QCOMPARE(int(w->Progress), 11);
+        QCOMPARE(w->SolutionProgress, Done);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
+        QVERIFY(w->laMsgs1->bold());
+        QCOMPARE(w->laMsgs2->text(), QStringLiteral("          (Click 'New problem' or 'Quit')"));
+        for (int k = 6; k <= 15; ++k) {
+            QCOMPARE(w->EditBox(k)->color(), clDefault);
+            QCOMPARE(w.Shade(w->EditBox(k)), QColor(Qt::white));
+        }
+
+        // Completed: clicks and typing only empty the feedback line.
+        w.Click(w->Edit12);
+        QCOMPARE(w->laMsgs1->text(), QString());
+        w.Type(w->Edit9, QStringLiteral("5"));
+        w.Click(w->Edit6);
+        QCOMPARE(w->Score, 80);
+        QCOMPARE(int(w->Progress), 11);
+        QCOMPARE(w->SolutionProgress, Done);
+        QCOMPARE(w->laMsgs2->text(), QStringLiteral("          (Click 'New problem' or 'Quit')"));
+        QCOMPARE(w->Edit9->text(), QStringLiteral("45"));
+        QCOMPARE(w->Edit6->color(), clDefault);
+    }
+
+    void wrongBox_data() {
+        QTest::addColumn<int>("scoreBefore");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("scoreAfter");
+        QTest::newRow("one click costs 2") << 10 << "click" << 8;
+        QTest::newRow("from 1 the score stops at 0") << 1 << "click" << 0;
+        QTest::newRow("from 0 it stays 0") << 0 << "click" << 0;
+        QTest::newRow("a double click is one click") << 10 << "double" << 8;
+        QTest::newRow("two clicks cost 4") << 10 << "twice" << 6;
+    }
+    void wrongBox() {
+        QFETCH(int, scoreBefore);
+        QFETCH(QString, gesture);
+        QFETCH(int, scoreAfter);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w->Score = scoreBefore;
+        const QString instruction = w->laMsgs2->text();
+        if (gesture == "double") {
+            w.DoubleClick(w->Edit7);
+        } else {
+            w.Click(w->Edit7);
+            if (gesture == "twice") {
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                w.Click(w->Edit15);
+            }
+        }
+        QCOMPARE(w->Score, scoreAfter);
+        QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(scoreAfter));
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
+        QCOMPARE(w->laMsgs2->text(), instruction);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->EditBox(k)->color(), clSilver);
+    }
+
+    void rightBoxIsChosenOnlyByTheMouse() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        // Tab from Edit7 lands in Edit8, the box of step 1, without choosing it.
+        w->Edit7->setFocus();
+        QTest::keyClick(w->Edit7, Qt::Key_Tab);
+        QVERIFY(w->Edit8->hasFocus());
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        QTest::keyClicks(w->Edit8, QStringLiteral("4"));
+        QCOMPARE(w->Edit8->text(), QStringLiteral("4"));
+        QCOMPARE(w->laMsgs1->text(), QString());
+        QCOMPARE(w->Score, 0);
+        QCOMPARE(int(w->Progress), 1);
+
+        w.Click(w->Edit8);
+        QCOMPARE(w->Score, 4);
+        QCOMPARE(w->SolutionProgress, RtBoxChosen);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Now enter correct digit for that box."));
+        QVERIFY(w->Edit8->hasFocus());
+        // The box already holds its digit: the next change anywhere completes the step.
+        w.Type(w->Edit15, QStringLiteral("3"));
+        QCOMPARE(w->Score, 8);
+        QCOMPARE(int(w->Progress), 2);
+        QCOMPARE(w->Edit15->text(), QStringLiteral("3"));
+    }
+
+    void onlyTheExactDigitCounts_data() {
+        QTest::addColumn<QString>("keys"); // typed into Edit8, whose digit is 4
+        QTest::addColumn<int>("score");    // after choosing it (+4)
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QString>("feedback");
+        QTest::newRow("the digit") << "4" << 8 << 2 << "Correct digit, good";
+        QTest::newRow("a blank before it: two wrong changes") << " 4" << 2 << 1 << "No, sorry...";
+        QTest::newRow("a leading zero") << "04" << 2 << 1 << "No, sorry...";
+        QTest::newRow("behind a wrong digit") << "54" << 2 << 1 << "No, sorry...";
+        QTest::newRow("a letter") << "a" << 3 << 1 << "No, sorry...";
+        QTest::newRow("the digit, then more: the step is already done") << "45" << 8 << 2 << "";
+        QTest::newRow("wrong, deleted, right: -1 -1 +4")
+            << "5\b4" << 6 << 2 << "Correct digit, good";
+    }
+    void onlyTheExactDigitCounts() {
+        QFETCH(QString, keys);
+        QFETCH(int, score);
+        QFETCH(int, progress);
+        QFETCH(QString, feedback);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.Click(w->Edit8);
+        for (QChar key : keys) {
+            if (key == u'\b')
+                QTest::keyClick(w->Edit8, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(w->Edit8, QString(key));
+        }
+        QCOMPARE(w->Score, score);
+        QCOMPARE(int(w->Progress), progress);
+        QCOMPARE(w->laMsgs1->text(), feedback);
+    }
+
+    void typingOverTheSelectedWrongDigitIsOneChange() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.Click(w->Edit8);
+        w.Type(w->Edit8, QStringLiteral("5"));
+        QCOMPARE(w->Score, 3);
+        QTest::keyClick(w->Edit8, Qt::Key_A, Qt::ControlModifier);
+        w.Type(w->Edit8, QStringLiteral("4"));
+        QCOMPARE(w->Score, 7);
+        QCOMPARE(int(w->Progress), 2);
+    }
+
+    void typingElsewhereIsJudgedAgainstTheChosenBox() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.Click(w->Edit8);
+        w.Type(w->Edit13, QStringLiteral("4"));
+        QCOMPARE(w->Score, 3);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
+        QCOMPARE(w->Edit13->text(), QStringLiteral("4"));
+        QCOMPARE(w->Edit8->text(), QString());
+        // Clicking any box while one is chosen only empties the feedback line.
+        w.Click(w->Edit8);
+        w.Click(w->Edit12);
+        QCOMPARE(w->laMsgs1->text(), QString());
+        QCOMPARE(w->Score, 3);
+        QCOMPARE(w->SolutionProgress, RtBoxChosen);
+        QCOMPARE(w->Edit8->color(), clDefault);
+        QCOMPARE(w->Edit12->color(), clSilver);
+    }
+
+    void coloursFollowTheSteps() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        const auto check = [&](int defaultBox) {
+            for (int k = 6; k <= 15; ++k) {
+                const bool isDefault = k == defaultBox;
+                if (w->EditBox(k)->color() != (isDefault ? clDefault : clSilver) ||
+                    w.Shade(w->EditBox(k)) !=
+                        (isDefault ? QColor(Qt::white) : QColor(192, 192, 192)))
+                    return QStringLiteral("Edit%1 at step %2").arg(k).arg(w->Progress);
+            }
+            return QString();
+        };
+        QCOMPARE(check(0), QString());
+        for (int step = 1; step <= 9; ++step) {
+            TEdit *box = w.StepBox();
+            w.Click(box);
+            QCOMPARE(check(TKarvelf1::StepBox[step]), QString());
+            w.Type(box, w.StepDigit());
+            // The finished box keeps the default colour until the next box is chosen.
+            QCOMPARE(check(TKarvelf1::StepBox[step]), QString());
+        }
+    }
+
+    // ---- a new problem, as the menu starts it ----
+
+    void newProblemWhileABoxIsChosenCostsAPointPerFilledBox() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int step = 1; step <= 3; ++step)
+            w.WorkStep();
+        w.Click(w->Edit11);
+        QCOMPARE(w->Score, 28);
+        QSignalSpy changes(w->Edit6, &TEdit::Change);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (int k = 6; k <= 15; ++k)
+            spies.push_back(std::make_unique<QSignalSpy>(w->EditBox(k), &TEdit::Change));
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(123, 21, &script));
+        w.Menu(w->NewProblem1);
+        // Edit6, Edit7 and Edit8 held text: one change each, each judged wrong.
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(spies[k - 6]->count(), k <= 8 ? 1 : 0);
+        QCOMPARE(w->Score, 25);
+        QCOMPARE(ProblemOf(w.w), QStringLiteral("123 x 21"));
+        QCOMPARE(int(w->Progress), 1);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
+        QCOMPARE(w->laMsgs2->text(), QString());
+        QCOMPARE(Texts(w.w, 6, 15), QStringList(10, QString()));
+        for (int k = 6; k <= 15; ++k) {
+            QCOMPARE(w->EditBox(k)->color(), clSilver);
+            QVERIFY(w->EditBox(k)->isEnabled());
+        }
+    }
+
+    // The clearing is judged under the old step against the new digits: if the chosen box
+    // still holds what is now its right digit, that change completes the step.
+    void newProblemCanCountAClearedBoxAsARightDigit() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.Click(w->Edit8);
+        w.Type(w->Edit8, QStringLiteral("5"));
+        w.Type(w->Edit6, QStringLiteral("1"));
+        QCOMPARE(w->Score, 2);
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(125, 21, &script)); // D[8] is now 5
+        w.Menu(w->NewProblem1);
+        QCOMPARE(w->Score, 6);
+        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Click on the box which should be done next."));
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
+        QCOMPARE(int(w->Progress), 1);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+    }
+
+    void newProblemWithoutAChosenBoxCostsNothing_data() {
+        QTest::addColumn<int>("stepsDone");
+        QTest::newRow("mid-problem, no box chosen") << 4;
+        QTest::newRow("after completion") << 10;
+    }
+    void newProblemWithoutAChosenBoxCostsNothing() {
+        QFETCH(int, stepsDone);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int step = 1; step <= stepsDone; ++step)
+            w.WorkStep();
+        const int score = w->Score;
+        w.Menu(w->NewProblem1);
+        QCOMPARE(w->Score, score);
+        QVERIFY(!w->laMsgs1->bold());
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
+        QCOMPARE(int(w->Progress), 1);
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->EditBox(k)->color(), clSilver);
+    }
+
+    void scoreStaysAtTheTopOfItsRange() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w->Score = INT_MAX - 2;
+        w.Click(w->Edit8);
+        QCOMPARE(w->Score, INT_MAX);
+        w.Type(w->Edit8, QStringLiteral("4"));
+        QCOMPARE(w->Score, INT_MAX);
+        QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(INT_MAX));
+    }
+};
+
+KARVEL_TEST_MAIN(TstExercise)
 #include "tst_exercise.moc"
