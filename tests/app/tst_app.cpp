@@ -1,6 +1,328 @@
+#include "controls.h"
 #include "testmain.h"
-class Tstapp : public QObject {
-    Q_OBJECT private slots : void none() { QVERIFY(true); }
+#include "window.h"
+
+namespace {
+
+QList<QWidget *> FullWidthLines(const Window &w) {
+    return {w->laMsgs1, w->laCopyright, w->laAdvert, w->Memo1};
+}
+
+QList<QWidget *> Worksheet(const Window &w) {
+    QList<QWidget *> controls;
+    for (int k = 1; k <= 15; ++k)
+        controls << w->EditBox(k);
+    return controls << w->Panel1 << w->Panel2;
+}
+
+// What the student can see of the exercise, to show that something left it alone.
+QStringList Snapshot(const Window &w) {
+    QStringList s{w->laMsgs1->text(),           w->laMsgs2->text(),
+                  w->LabelScore->text(),        QString::number(w->Score),
+                  QString::number(w->Progress), QString::number(w->SolutionProgress)};
+    for (int k = 1; k <= 15; ++k) {
+        TEdit *box = w->EditBox(k);
+        s << box->text() << QString::number(box->color()) << QString::number(box->isEnabled());
+    }
+    return s;
+}
+
+bool PanelOpen(const Window &w) {
+    bool worksheet = true, panel = true;
+    for (QWidget *c : Worksheet(w)) {
+        worksheet = worksheet && c->isVisible();
+        panel = panel && !c->isVisible();
+    }
+    worksheet = worksheet && !w->Memo1->isVisible() && !w->buCloseAbout->isVisible();
+    panel = panel && w->Memo1->isVisible() && w->buCloseAbout->isVisible();
+    if (worksheet == panel)
+        qWarning("neither display is cleanly on");
+    return panel;
+}
+
+} // namespace
+
+class TstApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUp() {
+        Window w;
+        QVERIFY(w.ok);
+        QCOMPARE(w->pos(), QPoint(100, 60));
+        QCOMPARE(w->size(), QSize(348, 443));
+        QCOMPARE(w->centralWidget()->size(), QSize(348, 423));
+        QVERIFY(w->windowTitle().endsWith(QStringLiteral("14 Nov 12")));
+        QVERIFY(w->windowTitle().size() > Ver.size());
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Welcome to the long multiplication helper!"));
+        QVERIFY(!w->laMsgs1->bold());
+        QCOMPARE(w->laMsgs2->text(),
+                 QStringLiteral("Click on the box which should be done first."));
+        QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is 0"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("X"));
+        QVERIFY(w->Label6->isVisible());
+        QCOMPARE(w->Score, 0);
+        QCOMPARE(int(w->Progress), 1);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        QCOMPARE(w->PrevN1, w->N[1]);
+        QCOMPARE(w->PrevN2, w->N[2]);
+
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(w->EditBox(k)->text(), QString::number(w->D[k]));
+        QCOMPARE(w->N[1], 100 * w->D[1] + 10 * w->D[2] + w->D[3]);
+        QCOMPARE(w->N[2], 10 * w->D[4] + w->D[5]);
+        for (int k = 6; k <= 15; ++k) {
+            TEdit *box = w->EditBox(k);
+            QCOMPARE(box->text(), QString());
+            QVERIFY(box->isEnabled());
+            QCOMPARE(box->color(), clSilver);
+            QCOMPARE(w.Shade(box), QColor(192, 192, 192));
+        }
+        QCOMPARE(w.Shade(w->Panel1), QColor(128, 128, 128));
+        for (TLabel *side : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5})
+            QVERIFY(!side->isVisible());
+        QVERIFY(!PanelOpen(w));
+        for (QWidget *line : {w->laMsgs1, w->laCopyright, w->laAdvert})
+            QCOMPARE(line->geometry(), QRect(10, line->y(), 328, line->height()));
+        QVERIFY(!w->laCopyright->text().isEmpty() && w->laCopyright->text() != "laCopyright");
+        QVERIFY(!w->laAdvert->text().isEmpty() && w->laAdvert->text() != "laAdvert");
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        const int boxes[15][2] = {{121, 104}, {168, 104}, {216, 104}, {168, 152}, {216, 152},
+                                  {121, 216}, {169, 216}, {216, 216}, {64, 256},  {121, 256},
+                                  {168, 256}, {64, 320},  {120, 320}, {168, 320}, {216, 320}};
+        for (int k = 1; k <= 15; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("Edit%1").arg(k)))
+                << QStringLiteral("Edit%1").arg(k)
+                << QRect(boxes[k - 1][0], boxes[k - 1][1], 40, 32);
+        QTest::newRow("Panel1") << "Panel1" << QRect(64, 192, 192, 6);
+        QTest::newRow("Panel2") << "Panel2" << QRect(64, 296, 192, 6);
+        QTest::newRow("buCloseAbout") << "buCloseAbout" << QRect(65, 240, 191, 25);
+        QTest::newRow("Memo1 once prepared") << "Memo1" << QRect(10, 0, 328, 330);
+    }
+    void layout() {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        Window w;
+        QVERIFY(w.ok);
+        auto *widget = w->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->parentWidget(), w->centralWidget());
+        if (auto *box = qobject_cast<TEdit *>(widget)) {
+            QCOMPARE(box->font().family(), QStringLiteral("Times New Roman"));
+            QVERIFY(box->font().bold());
+            QCOMPARE(box->font().pixelSize(), 19);
+            QCOMPARE(box->alignment(), Qt::AlignCenter);
+            QVERIFY(!box->isReadOnly());
+        }
+    }
+
+    void fontsAndStacking() {
+        Window w;
+        QVERIFY(w.ok);
+        QCOMPARE(w->Label6->font().family(), QStringLiteral("Arial"));
+        QVERIFY(w->Label6->font().bold());
+        QCOMPARE(w->Label6->font().pixelSize(), 19);
+        QCOMPARE(w->laCopyright->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        // Boxed controls above the labels, the button above the memo.
+        const QObjectList order = w->centralWidget()->children();
+        const auto at = [&](QObject *o) { return order.indexOf(o); };
+        QVERIFY(at(w->laMsgs1) < at(w->Memo1));
+        QVERIFY(at(w->LabelScore) < at(w->Memo1));
+        QVERIFY(at(w->Label6) < at(w->Edit4));
+        QVERIFY(at(w->Memo1) < at(w->buCloseAbout));
+        QCOMPARE(w->MainMenu1->height(), 20);
+        QCOMPARE(w->MainMenu1->actions(), (QList<QAction *>{w->NewProblem1, w->About1, w->N1}));
+        for (QAction *item : w->MainMenu1->actions()) {
+            QVERIFY(!item->menu());
+            QVERIFY(item->shortcut().isEmpty());
+            QVERIFY(!item->text().contains(u'&'));
+        }
+    }
+
+    void tabVisitsTheBoxesInOrder() {
+        Window w;
+        QVERIFY(w.ok);
+        w->Edit1->setFocus();
+        for (int k = 2; k <= 15; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->EditBox(k));
+        }
+    }
+
+    void problemBoxesHaveNoHandlers() {
+        Window w;
+        QVERIFY(w.ok);
+        const QStringList before = Snapshot(w);
+        w.Click(w->Edit2);
+        w.Type(w->Edit2, QStringLiteral("7x"));
+        w.Click(w->Edit4);
+        QStringList after = Snapshot(w);
+        QCOMPARE(w->Edit2->text(), QStringLiteral("7x")); // the first click selected the digit
+        after[6 + 3 * 1] = before[6 + 3 * 1];             // Edit2's own text
+        QCOMPARE(after, before);
+    }
+
+    void resize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::newRow("wider, worksheet") << 600 << false;
+        QTest::newRow("wider, panel open") << 600 << true;
+        QTest::newRow("narrower") << 250 << false;
+    }
+    void resize() {
+        QFETCH(int, width);
+        QFETCH(bool, panelOpen);
+        Window w;
+        QVERIFY(w.ok);
+        if (panelOpen)
+            w.Menu(w->About1);
+        QList<QRect> fixed;
+        QList<QWidget *> others = Worksheet(w)
+                                  << w->laMsgs2 << w->LabelScore << w->Label6 << w->buCloseAbout;
+        for (QWidget *c : others)
+            fixed << c->geometry();
+        QList<int> tops;
+        for (QWidget *line : FullWidthLines(w))
+            tops << line->y();
+
+        w->resize(width, 443);
+        QTRY_COMPARE(w->width(), width);
+        QCOMPARE(int(w->wTmp), width - 20);
+        const QList<QWidget *> lines = FullWidthLines(w);
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i]->geometry().topLeft(), QPoint(10, tops[i]));
+        for (QWidget *line : lines)
+            QCOMPARE(line->width(), width - 20);
+        QCOMPARE(w->Memo1->height(), 330);
+        for (int i = 0; i < others.size(); ++i)
+            QCOMPARE(others[i]->geometry(), fixed[i]);
+        QCOMPARE(PanelOpen(w), panelOpen);
+    }
+
+    // ---- the menu and the information panel ----
+
+    void aboutTogglesThePanel() {
+        Window w;
+        QVERIFY(w.ok);
+        QVERIFY(!PanelOpen(w));
+        w.Menu(w->About1);
+        QVERIFY(PanelOpen(w));
+        const QStringList lines = w->Memo1->Lines();
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines[0],
+                 QStringLiteral("This program is a 'work in progress'...but it does work!! "));
+        QCOMPARE(lines[1], QStringLiteral("(Please tell me if you find bugs!)"));
+        QCOMPARE(lines[5], QStringLiteral("Other freeware, shareware is available at..."));
+        for (int blank : {2, 4, 6, 8, 10})
+            QCOMPARE(lines[blank], QString());
+        QCOMPARE(lines[11], QStringLiteral("Karvel, Version: 14 Nov 12"));
+        QVERIFY(w->Memo1->isReadOnly());
+        QCOMPARE(w->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(w->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        // The notice lines below the memo stay in view.
+        QVERIFY(w->laCopyright->isVisible() && w->laAdvert->isVisible());
+
+        w.Menu(w->About1);
+        QVERIFY(!PanelOpen(w));
+        w.Menu(w->About1);
+        QVERIFY(PanelOpen(w));
+        w.Click(w->buCloseAbout);
+        QVERIFY(!PanelOpen(w));
+        w.Menu(w->About1);
+        QVERIFY(PanelOpen(w));
+    }
+
+    void panelLeavesTheStepAsItWas_data() {
+        QTest::addColumn<bool>("boxChosen");
+        QTest::addColumn<bool>("closeWithButton");
+        QTest::newRow("box chosen, closed by the button") << true << true;
+        QTest::newRow("box chosen, closed by the menu") << true << false;
+        QTest::newRow("no box chosen, closed by the menu") << false << false;
+    }
+    void panelLeavesTheStepAsItWas() {
+        QFETCH(bool, boxChosen);
+        QFETCH(bool, closeWithButton);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.WorkStep();
+        w.WorkStep();
+        w.Click(w->Edit9); // a wrong box
+        if (boxChosen) {
+            w.Click(w->Edit6);
+            w.Type(w->Edit6, QStringLiteral("7"));
+        }
+        const QStringList before = Snapshot(w);
+        w.Menu(w->About1);
+        QVERIFY(PanelOpen(w));
+
+        // The hidden boxes take no input; Tab stays within the panel.
+        w->Memo1->setFocus();
+        QTest::keyClick(w->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->buCloseAbout);
+        QTest::keyClick(w->buCloseAbout, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Memo1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+        QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, w->Edit8->geometry().center());
+        QCOMPARE(Snapshot(w), before);
+
+        if (closeWithButton)
+            w.Click(w->buCloseAbout);
+        else
+            w.Menu(w->About1);
+        QVERIFY(!PanelOpen(w));
+        QCOMPARE(Snapshot(w), before);
+    }
+
+    void newProblemFromTheOpenPanel() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.WorkStep();
+        w.Menu(w->About1);
+        bool worksheetBackFirst = false;
+        connect(w->Edit6, &TEdit::Change, this, [&] { worksheetBackFirst = !PanelOpen(w); });
+        w->Edit6->setText(QStringLiteral("3")); // no box chosen: costs nothing when cleared
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(123, 21, &script));
+        w.Menu(w->NewProblem1);
+        QVERIFY(worksheetBackFirst);
+        QVERIFY(!PanelOpen(w));
+        QCOMPARE(w->Score, 8);
+        QCOMPARE(w->N[1], 123);
+        QCOMPARE(int(w->Progress), 1);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->EditBox(k)->color(), clSilver);
+    }
+
+    void quitClosesTheWindowFromEitherDisplay_data() {
+        QTest::addColumn<bool>("panelOpen");
+        QTest::newRow("worksheet") << false;
+        QTest::newRow("panel") << true;
+    }
+    void quitClosesTheWindowFromEitherDisplay() {
+        QFETCH(bool, panelOpen);
+        Window w;
+        QVERIFY(w.ok);
+        w.Click(w->Edit8);
+        if (panelOpen)
+            w.Menu(w->About1);
+        // Quit from inside the program's own event loop: the loop must end, with status 0.
+        QTimer::singleShot(0, this, [&] { w.Menu(w->N1); });
+        QTimer safety; // a loop that does not end fails the test instead of hanging it
+        safety.setSingleShot(true);
+        connect(&safety, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+        safety.start(10000);
+        QCOMPARE(Application->MainForm(), w.w);
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(!w->isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
 };
-KARVEL_TEST_MAIN(Tstapp)
+
+KARVEL_TEST_MAIN(TstApp)
 #include "tst_app.moc"
