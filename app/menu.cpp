@@ -25,7 +25,7 @@ void TKarvelf1::NewProblem1Click() {
 }
 
 void TKarvelf1::About1Click() {
-    if (Memo1->isVisibleTo(this))
+    if (!Memo1->isHidden())
         LeaveAboutDisplay();
     else
         GotoAboutDisplay();
