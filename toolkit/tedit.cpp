@@ -11,13 +11,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
 
 void TEdit::setColor(TColor color) {
     m_color = color;
-    if (color == clDefault) {
-        setPalette(QPalette());
-        return;
-    }
-    QPalette p = palette();
-    p.setColor(QPalette::Base, ToQColor(color));
-    setPalette(p);
+    ApplyColor(this, QPalette::Base, color);
 }
 
 int TEdit::fontHeight() const {

@@ -8,11 +8,5 @@ TPanel::TPanel(QWidget *parent) : QFrame(parent) {
 
 void TPanel::setColor(TColor color) {
     m_color = color;
-    if (color == clDefault) {
-        setPalette(QPalette());
-        return;
-    }
-    QPalette p = palette();
-    p.setColor(QPalette::Window, ToQColor(color));
-    setPalette(p);
+    ApplyColor(this, QPalette::Window, color);
 }
