@@ -18,8 +18,7 @@ inline QColor ToQColor(TColor c) {
 }
 
 // Paints one palette role of a control; clDefault hands the role back to the style.
-inline void ApplyColor(QWidget *control, QPalette::ColorRole role, TColor color)
-{
+inline void ApplyColor(QWidget *control, QPalette::ColorRole role, TColor color) {
     if (color == clDefault) {
         control->setPalette(QPalette());
         return;
