@@ -85,6 +85,14 @@ newest=$(grep -o '<release version="[^"]*"' "$scratch/usr/share/metainfo/$id.met
   head -n 1 | cut -d'"' -f2)
 [[ "$newest" == "$version" ]] || fail "newest release in the metainfo is '$newest', not '$version'"
 
+# apt can install it here as it stands: every dependency resolves and nothing has to go.
+plan=$(apt-get install --simulate --no-install-recommends "$(realpath "$deb")" 2>&1) ||
+  fail "apt cannot install the package: $plan"
+grep -q '^Inst karvel ' <<<"$plan" || fail "apt's plan does not install karvel: $plan"
+if grep -q '^Remv ' <<<"$plan"; then
+  fail "installing the package would remove others: $(grep '^Remv ' <<<"$plan")"
+fi
+
 # Debian's own package checker; only information-level remarks are let through.
 lintian --fail-on error,warning "$deb" ||
   fail "lintian found errors or warnings"
