@@ -23,6 +23,8 @@ int main(int argc, char **argv) {
     }
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karvel"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Karvel"));
     Application->RequireDerivedFormResource = true;
     Application->Initialize();
     try {
