@@ -11,6 +11,7 @@ with status 0 only when every check passed.
 import os
 import re
 import sys
+import traceback
 
 # Run from the source tree: leave no __pycache__ in it.
 sys.dont_write_bytecode = True
@@ -185,10 +186,9 @@ def information_panel(c, w, score):
     left, top = w.client_origin()
     w.click(w.menu["About Karvel"])
     c.expect("\"About Karvel\" opens the panel over the worksheet", "panel", w.display)
-    lines = w.a.text(w.memo).split("\n")
-    c.expect("the panel's last two lines", ["", f"Karvel, Version: {VERSION}"],
-             lambda: w.a.text(w.memo).split("\n")[-2:])
-    c.expect("the panel has twelve lines", 12, lambda: len(lines))
+    c.expect(f"the panel has twelve lines, the last two empty and 'Karvel, Version: {VERSION}'",
+             (12, ["", f"Karvel, Version: {VERSION}"]),
+             lambda: (lambda lines: (len(lines), lines[-2:]))(w.a.text(w.memo).split("\n")))
     c.expect("memo at left 10, top 0, 328 x 330; button at 65,240, 191 x 25",
              [(left + 10, top, 328, 330), (left + 65, top + 240, 191, 25)],
              lambda: [w.a.extents(w.memo), w.a.extents(w.button)])
@@ -237,9 +237,8 @@ def resize_and_quit(c, w):
     karvel = w.s.karvel
     w.click(w.menu["Quit"])
     status = karvel.wait(timeout=15)
-    c.expect("\"Quit\" ends the program with status 0", 0, lambda: status, timeout=0)
-    if status != 0:
-        print(karvel.log_tail(), flush=True)
+    c.expect("\"Quit\", clicked while the panel is open, ends the program with status 0", 0,
+             lambda: "still running 15 s later" if status is None else status, timeout=0)
 
 
 def main(argv):
@@ -257,12 +256,18 @@ def main(argv):
         score = wrong_moves(checks, window, score)
         information_panel(checks, window, score)
         resize_and_quit(checks, window)
-    except Failure as e:
-        checks.failures.append(str(e))
-        print(f"FAIL  {e}", flush=True)
-        if session.karvel is not None:
-            print(f"karvel's output:\n{session.karvel.log_tail()}", flush=True)
+    except Exception as e:  # noqa: BLE001 (any error ends the run with a report, never silently)
+        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
+        checks.failures.append(message)
+        print(f"FAIL  {message}", flush=True)
+        if not isinstance(e, Failure):
+            traceback.print_exc(file=sys.stdout)
     finally:
+        if checks.failures and session.karvel is not None:
+            status = session.karvel.exit_status()
+            print(("karvel is still running" if status is None else
+                   f"karvel ended with status {status}") +
+                  f"; its output:\n{session.karvel.log_tail()}", flush=True)
         session.stop()
     print(f"{checks.count} checks, {len(checks.failures)} failed", flush=True)
     return 1 if checks.failures else 0

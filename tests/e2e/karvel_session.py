@@ -160,12 +160,13 @@ class Karvel:
                    XDG_RUNTIME_DIR=self.runtime_dir)
         read_end, write_end = os.pipe()
         # The shell tells us the private session bus's address, then becomes karvel, so the
-        # status dbus-run-session ends with is karvel's own.
+        # status dbus-run-session ends with is karvel's own. bash, because the pipe's descriptor
+        # may have two digits.
         script = f'printf "%s\\n" "$DBUS_SESSION_BUS_ADDRESS" >&{write_end}; ' \
                  f'exec {write_end}>&-; exec "$0"'
         with open(self.log_path, "wb") as log:
             self.proc = subprocess.Popen(
-                [DBUS_RUN_SESSION, "--", "/bin/sh", "-c", script, self.binary],
+                [DBUS_RUN_SESSION, "--", "/bin/bash", "-c", script, self.binary],
                 pass_fds=(write_end,), env=env, stdin=subprocess.DEVNULL, stdout=log,
                 stderr=subprocess.STDOUT, start_new_session=True)
         os.close(write_end)
