@@ -312,7 +312,8 @@ class Accessibility:
         if len(hits) != 1:
             what = f"{role} named {name!r}" if name is not None else \
                 f"{role} described as {description!r}"
-            raise Failure(f"expected exactly one {what} in the accessibility tree, found {len(hits)}")
+            raise Failure(f"expected exactly one {what} in the accessibility tree, "
+                          f"found {len(hits)}")
         return hits[0]
 
     def name(self, node):

@@ -77,7 +77,8 @@ class Window:
                       a.find("frame", name="rule under the second partial product")]
         self.memo = a.find("text", name="About Karvel")
         self.button = a.find("push button", name="Close this information panel")
-        self.menu = {t: a.find("menu item", name=t) for t in ("New problem", "About Karvel", "Quit")}
+        self.menu = {t: a.find("menu item", name=t)
+                     for t in ("New problem", "About Karvel", "Quit")}
         windows = poll(lambda: session.input.windows_of(a.process_id()), bool, WAIT)[1]
         if len(windows) != 1:
             raise Failure(f"expected one visible X window of karvel, found {windows!r}")

@@ -41,7 +41,8 @@ def main(argv):
         for step, k in enumerate(STEP_BOXES[:5], start=1):
             w.click_box(k)
             score += 4
-            w.wait_until(f"choosing the box of step {step}", w.lines, (*RIGHT_BOX, f"Score is {score}"))
+            w.wait_until(f"choosing the box of step {step}", w.lines,
+                         (*RIGHT_BOX, f"Score is {score}"))
             if step == 5:
                 break
             w.key(str(want[k]))
