@@ -1,0 +1,188 @@
+"""Karvel's main window as a student meets it: its boxes, lines, menu and panel found through the
+accessibility tree by their accessible names and descriptions, read back through the tree and
+the screen, and worked with real X input."""
+
+from karvel_session import Failure, centre, poll
+
+# How long a change may take to show after the input that causes it. Generous, because the
+# machine is shared; a wait returns as soon as it sees what it waits for.
+WAIT = 8.0
+
+VERSION = "14 Nov 12"
+WINDOW = (100, 60, 348, 443)
+MENU_BAR_HEIGHT = 20
+
+BOX_NAMES = {
+    1: "multiplicand, hundreds digit", 2: "multiplicand, tens digit",
+    3: "multiplicand, units digit", 4: "multiplier, tens digit", 5: "multiplier, units digit",
+    6: "first partial product, hundreds digit", 7: "first partial product, tens digit",
+    8: "first partial product, units digit", 9: "second partial product, thousands digit",
+    10: "second partial product, hundreds digit", 11: "second partial product, tens digit",
+    12: "answer, thousands digit", 13: "answer, hundreds digit", 14: "answer, tens digit",
+    15: "answer, units digit",
+}
+# Where the boxes stand in the client area, for when the tree gives no extents.
+BOX_LAYOUT = {1: (121, 104), 2: (168, 104), 3: (216, 104), 4: (168, 152), 5: (216, 152),
+              6: (121, 216), 7: (169, 216), 8: (216, 216), 9: (64, 256), 10: (121, 256),
+              11: (168, 256), 12: (64, 320), 13: (120, 320), 14: (168, 320), 15: (216, 320)}
+BOX_SIZE = (40, 32)
+ANSWER_BOXES = list(range(6, 16))
+# The paper method: the first partial product right to left, the second one likewise, then the
+# sum.
+STEP_BOXES = [8, 7, 6, 11, 10, 9, 15, 14, 13, 12]
+
+RIGHT_BOX = ("Right box, yes", "Now enter correct digit for that box.")
+RIGHT_DIGIT = ("Correct digit, good", "Click on the box which should be done next.")
+COMPLETED = ("Problem completed! Well done!", "          (Click 'New problem' or 'Quit')")
+WRONG_BOX = "No, sorry... try again"
+WRONG_DIGIT = "No, sorry..."
+NEW_PROBLEM = ("Now try this one....", "")
+
+
+def digits_of(number, count):
+    text = str(number)
+    return [int(c) for c in text] if len(text) == count else None
+
+
+def expected_digits(problem):
+    """The digit each box should end up holding, from the five problem digits."""
+    d1, d2, d3, d4, d5 = problem
+    multiplicand, multiplier = 100 * d1 + 10 * d2 + d3, 10 * d4 + d5
+    first, second = d5 * multiplicand, d4 * multiplicand
+    product = multiplicand * multiplier
+    parts = [digits_of(first, 3), digits_of(second, 3), digits_of(product, 4)]
+    if None in parts:
+        raise Failure(f"the problem {multiplicand} x {multiplier} does not fit the worksheet: "
+                      f"{first}, {second} and {product} should have 3, 3 and 4 digits")
+    return dict(zip([6, 7, 8, 9, 10, 11, 12, 13, 14, 15], sum(parts, [])))
+
+
+class Window:
+    """Karvel's window as the student sees it, found through the accessibility tree."""
+
+    def __init__(self, session):
+        self.s = session
+        a = session.a11y
+        self.a = a
+        self.frame = a.window()
+        self.boxes = {k: a.find("text", name=name) for k, name in BOX_NAMES.items()}
+        self.feedback = a.find("label", description="feedback on your last move")
+        self.instruction = a.find("label", description="what to do next")
+        self.score = a.find("label", description="your score")
+        self.sign = a.find("label", description="multiplication sign")
+        self.copyright = a.find("label", description="copyright notice")
+        self.advert = a.find("label", description="notice")
+        self.side_labels = [a.find("label", name=f"Label{k}") for k in range(1, 6)]
+        self.rules = [a.find("frame", name="rule under the multiplier"),
+                      a.find("frame", name="rule under the second partial product")]
+        self.memo = a.find("text", name="About Karvel")
+        self.button = a.find("push button", name="Close this information panel")
+        self.menu = {t: a.find("menu item", name=t)
+                     for t in ("New problem", "About Karvel", "Quit")}
+        windows = poll(lambda: session.input.windows_of(a.process_id()), bool, WAIT)[1]
+        if len(windows) != 1:
+            raise Failure(f"expected one visible X window of karvel, found {windows!r}")
+        self.xid = windows[0]
+
+    # What the student reads.
+    def caption(self):
+        return self.a.name(self.frame)
+
+    def lines(self):
+        return (self.a.name(self.feedback), self.a.name(self.instruction), self.a.name(self.score))
+
+    def box_text(self, k):
+        return self.a.text(self.boxes[k])
+
+    def answer_texts(self):
+        return {k: self.box_text(k) for k in ANSWER_BOXES}
+
+    def problem(self):
+        return [self.box_text(k) for k in range(1, 6)]
+
+    def client_origin(self):
+        x, y, _, _ = self.a.extents(self.frame)
+        return x, y + MENU_BAR_HEIGHT
+
+    def box_rect(self, k):
+        rect = self.a.extents(self.boxes[k])
+        if rect[2] > 0 and rect[3] > 0:
+            return rect
+        left, top = self.client_origin()
+        return (left + BOX_LAYOUT[k][0], top + BOX_LAYOUT[k][1]) + BOX_SIZE
+
+    def showing(self, node):
+        return self.a.showing(node)
+
+    def display(self):
+        """Which of the two displays is on: every worksheet part showing and the panel hidden,
+        or the other way round; anything else is reported as it is."""
+        worksheet = [self.showing(self.boxes[k]) for k in range(1, 16)] + \
+            [self.showing(r) for r in self.rules]
+        panel = [self.showing(self.memo), self.showing(self.button)]
+        if all(worksheet) and not any(panel):
+            return "worksheet"
+        if all(panel) and not any(worksheet):
+            return "panel"
+        return f"mixed (worksheet parts showing {worksheet}, memo and button showing {panel})"
+
+    # What the screen shows.
+    def grab(self):
+        x, y, w, h = self.a.extents(self.frame)
+        return self.s.screen.grab(x, y, w, h)
+
+    @staticmethod
+    def fill_colour(picture, rect):
+        """A box's own colour, sampled near its four corners inside the frame, clear of the text,
+        the cursor and the selection; the four samples if they disagree."""
+        x, y, w, h = rect
+        samples = {picture.pixel(px, py) for px in (x + 5, x + w - 6) for py in (y + 5, y + h - 6)}
+        return samples.pop() if len(samples) == 1 else tuple(sorted(samples))
+
+    def answer_colours(self):
+        picture = self.grab()
+        return {k: self.fill_colour(picture, self.box_rect(k)) for k in ANSWER_BOXES}
+
+    def rule_colours(self):
+        picture = self.grab()
+        return [picture.pixel(*centre(self.a.extents(r))) for r in self.rules]
+
+    def feedback_weight(self):
+        """Bold or normal, judged on the screen by the strokes of the feedback line against the
+        normal-weight instruction and score lines drawn in the same window font. The tree does
+        not tell: a label carries no text attributes there. Returns the verdict and the ratio of
+        the stroke widths; measured here, normal text gives about 1.0 and bold about 1.8."""
+        picture = self.grab()
+        runs = picture.dark_runs(self.a.extents(self.feedback))
+        reference = picture.dark_runs(self.a.extents(self.score)) + \
+            picture.dark_runs(self.a.extents(self.instruction))
+        if not runs or not reference:
+            return ("no text to judge", None)
+        ratio = round((sum(runs) / len(runs)) / (sum(reference) / len(reference)), 2)
+        if ratio >= 1.35:
+            return ("bold", ratio)
+        if ratio <= 1.2:
+            return ("normal", ratio)
+        return ("unclear", ratio)
+
+    # What the student does.
+    def click_box(self, k):
+        self.s.input.click(*centre(self.box_rect(k)))
+
+    def double_click_box(self, k):
+        self.s.input.double_click(*centre(self.box_rect(k)))
+
+    def click(self, node):
+        rect = self.a.extents(node)
+        if rect[2] <= 0 or rect[3] <= 0:
+            raise Failure(f"{node.getRoleName()} {node.name!r} has no place on the screen: {rect}")
+        self.s.input.click(*centre(rect))
+
+    def key(self, *keys):
+        self.s.input.key(*keys)
+
+    def wait_until(self, what, read, expected, timeout=WAIT):
+        """For drivers that only need the window in a state, not a report on it."""
+        ok, seen = poll(read, lambda value: value == expected, timeout)
+        if not ok:
+            raise Failure(f"{what}: expected {expected!r}, seen {seen!r}")

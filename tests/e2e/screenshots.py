@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""Takes the README's two pictures of the real karvel window under Xvfb: at start-up, and in the
+middle of a problem (four steps worked, the box of the fifth chosen).
+
+Usage: /usr/bin/python3 screenshots.py PATH/TO/karvel OUTPUT/DIRECTORY
+"""
+
+import os
+import sys
+
+# Run from the source tree: leave no __pycache__ in it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from karvel_session import Failure, Session, raise_on_signals  # noqa: E402
+from karvel_window import (RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES, Window,  # noqa: E402
+                           expected_digits)
+
+
+def shoot(window, path):
+    window.grab().write_png(path)
+    print(f"wrote {path}", flush=True)
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    raise_on_signals()
+    out = argv[2]
+    os.makedirs(out, exist_ok=True)
+    session = Session(argv[1])
+    try:
+        session.start()
+        w = Window(session)
+        # The start-up picture waits for the boxes to be painted silver, not for a clock.
+        w.wait_until("start-up", lambda: set(w.answer_colours().values()), {(192, 192, 192)})
+        shoot(w, os.path.join(out, "start.png"))
+        want = expected_digits([int(t) for t in w.problem()])
+        score = 0
+        for step, k in enumerate(STEP_BOXES[:5], start=1):
+            w.click_box(k)
+            score += 4
+            w.wait_until(f"choosing the box of step {step}", w.lines,
+                         (*RIGHT_BOX, f"Score is {score}"))
+            if step == 5:
+                break
+            w.key(str(want[k]))
+            score += 4
+            w.wait_until(f"the digit of step {step}", w.lines, (*RIGHT_DIGIT, f"Score is {score}"))
+        w.wait_until("the chosen box painted white", lambda: w.answer_colours()[STEP_BOXES[4]],
+                     (255, 255, 255))
+        shoot(w, os.path.join(out, "mid-problem.png"))
+        w.click(w.menu["Quit"])
+        session.karvel.wait(timeout=15)
+    except Failure as e:
+        print(f"screenshots: {e}", file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
