@@ -3,6 +3,7 @@
 // repaints) is kept out with manual timing, so each figure is the move alone.
 
 #include "application.h"
+#include "dialogs.h"
 #include "karvelf1.h"
 #include "random.h"
 
@@ -20,6 +21,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+QtMessageHandler previousHandler = nullptr;
 
 template <class Move> void TimeMove(benchmark::State &state, Move &&move) {
     const auto start = Clock::now();
@@ -169,6 +172,25 @@ void BM_FailedBatchScripted(benchmark::State &state) {
 }
 BENCHMARK(BM_FailedBatchScripted)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// One of the two message boxes of a failed batch on its own: built, shown, closed by its OK
+// button and destroyed.
+void BM_ShowMessage(benchmark::State &state) {
+    const QString text = QStringLiteral(
+        "Having trouble finding a good question for you. Please press 'ok' and I'll try some "
+        "more. Sorry about this weakness in the program... trying to eliminate it! (You may "
+        "have to do this several times.)");
+    for (auto _ : state) {
+        MessageBoxCloser closer(1, [] {});
+        TimeMove(state, [&] { ShowMessage(text); });
+        if (closer.Closed() != 1) {
+            state.SkipWithError("the message box was not closed");
+            break;
+        }
+        SettleWindow();
+    }
+}
+BENCHMARK(BM_ShowMessage)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // Draws of 1 make 211 x 21, accepted at the first try.
 void BM_OneTryProblem(benchmark::State &state) {
     ConstantRandom ones(1);
@@ -282,6 +304,15 @@ void BM_FullFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_FullFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The offscreen platform says on every message box that it cannot pass size hints on; a real
+// display does not, and writing it out would be timed with the box.
+void DropOffscreenSizeHintWarning(QtMsgType type, const QMessageLogContext &context,
+                                  const QString &message) {
+    if (message == QStringLiteral("This plugin does not support propagateSizeHints()"))
+        return;
+    previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -292,6 +323,7 @@ int main(int argc, char **argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
+    previousHandler = qInstallMessageHandler(DropOffscreenSizeHintWarning);
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     Application->RequireDerivedFormResource = true;
