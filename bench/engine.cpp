@@ -78,8 +78,10 @@ public:
     int Closed() const { return m_closed; }
 
 private:
+    // Tied to a member, so a closer that goes out of scope with no box ever shown leaves no timer
+    // behind.
     void Arm() {
-        QTimer::singleShot(0, [this] { CloseOne(); });
+        QTimer::singleShot(0, &m_context, [this] { CloseOne(); });
     }
 
     void CloseOne() {
@@ -95,6 +97,7 @@ private:
         box->button(QMessageBox::Ok)->click();
     }
 
+    QObject m_context;
     int m_expected;
     std::function<void()> m_afterLast;
     int m_closed = 0;
