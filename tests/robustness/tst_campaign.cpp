@@ -554,7 +554,8 @@ Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
         ChangeRule(changedOnce, [&](int box) { return box == k ? after : b.text[box]; });
         if (changed)
             o.candidates = {changedOnce};
-        else if (mayRetype || (b.selection && !text.isEmpty() && text.at(0).isPrint()))
+        else if (mayRetype ||
+                 (b.selection && !text.isEmpty() && text.at(0).category() != QChar::Other_Control))
             o.candidates.push_back(changedOnce);
     }
     return o;
