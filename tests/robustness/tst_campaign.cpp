@@ -188,8 +188,8 @@ private:
     Outcome SmartMove(const Before &b);
     Outcome RandomMove(const Before &b);
 
-    Outcome ClickAt(const Before &b, QPoint client, bool twice, const QString &what);
-    Outcome ClickBox(const Before &b, int k, bool twice);
+    Outcome ClickAt(QPoint client, bool twice, const QString &what);
+    Outcome ClickBox(int k, bool twice);
     Outcome KeyPress(const Before &b, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods,
                      bool mayRetype, const QString &what);
     Outcome TypeChar(const Before &b, char32_t c, const QString &what);
@@ -197,7 +197,7 @@ private:
     Outcome Menu(const Before &b, QAction *action);
     Outcome Resize(int width, int height);
     Outcome Restart();
-    Outcome ScoreTop(const Before &b);
+    Outcome ScoreTop();
 
     bool TriggerMenu(QAction *action);
     QWidget *HitAt(QPoint client) const;
@@ -368,7 +368,7 @@ Outcome Campaign::SmartMove(const Before &b) {
         return Menu(b, W()->NewProblem1);
     const int box = kStepBox[std::clamp<int>(w->Progress, 1, 10)];
     if (w->SolutionProgress == RtBoxNotChosen || b.focus != w->EditBox(box))
-        return ClickBox(b, box, Chance(0.1));
+        return ClickBox(box, Chance(0.1));
     if (!b.text[box].isEmpty() && !b.selection)
         return KeyPress(b, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier, false,
                         QStringLiteral("Ctrl+A (select all)"));
@@ -379,16 +379,16 @@ Outcome Campaign::RandomMove(const Before &b) {
     static const QString kForeign = QStringLiteral("äöüßéèçñÅØ€Ωπλж中文字日本語한국어");
     const int roll = Pick(1000);
     if (roll < 200)
-        return ClickBox(b, 1 + Pick(15), false);
+        return ClickBox(1 + Pick(15), false);
     if (roll < 250)
-        return ClickBox(b, 1 + Pick(15), true);
+        return ClickBox(1 + Pick(15), true);
     if (roll < 300) {
         const QWidget *c = W()->centralWidget();
         const QPoint p(Pick(std::max(1, c->width())), Pick(std::max(1, c->height())));
-        return ClickAt(b, p, Chance(0.3), QStringLiteral("click anywhere"));
+        return ClickAt(p, Chance(0.3), QStringLiteral("click anywhere"));
     }
     if (roll < 320)
-        return ClickAt(b, kCloseButtonGeometry.center(), Chance(0.3),
+        return ClickAt(kCloseButtonGeometry.center(), Chance(0.3),
                        QStringLiteral("click the panel's button"));
     if (roll < 470) {
         const int d = Pick(10);
@@ -472,8 +472,8 @@ Outcome Campaign::RandomMove(const Before &b) {
     if (roll < 994)
         return Restart();
     if (roll < 997)
-        return ScoreTop(b);
-    return ClickBox(b, kStepBox[std::clamp<int>(W()->Progress, 1, 10)], false);
+        return ScoreTop();
+    return ClickBox(kStepBox[std::clamp<int>(W()->Progress, 1, 10)], false);
 }
 
 QString Campaign::HugeText() {
@@ -489,7 +489,7 @@ QString Campaign::HugeText() {
     return text;
 }
 
-Outcome Campaign::ClickAt(const Before &b, QPoint client, bool twice, const QString &what) {
+Outcome Campaign::ClickAt(QPoint client, bool twice, const QString &what) {
     Outcome o;
     o.kind = Kind::Click;
     o.candidates = {m_expected};
@@ -517,12 +517,11 @@ Outcome Campaign::ClickAt(const Before &b, QPoint client, bool twice, const QStr
         o.focus = hit;
     if (hit == W()->buCloseAbout)
         e.panelOpen = false;
-    (void)b;
     return o;
 }
 
-Outcome Campaign::ClickBox(const Before &b, int k, bool twice) {
-    return ClickAt(b, kBoxGeometry[k].center(), twice, QStringLiteral("Edit%1").arg(k));
+Outcome Campaign::ClickBox(int k, bool twice) {
+    return ClickAt(kBoxGeometry[k].center(), twice, QStringLiteral("Edit%1").arg(k));
 }
 
 Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
@@ -676,15 +675,15 @@ Outcome Campaign::Restart() {
 
 // Hundreds of millions of right moves lead to the top of the score's range; the campaign puts
 // the score there and makes the right move.
-Outcome Campaign::ScoreTop(const Before &b) {
+Outcome Campaign::ScoreTop() {
     const int box = kStepBox[std::clamp<int>(W()->Progress, 1, 10)];
     if (W()->SolutionProgress != RtBoxNotChosen ||
         HitAt(kBoxGeometry[box].center()) != W()->EditBox(box))
-        return ClickBox(b, box, false);
+        return ClickBox(box, false);
     const qint32 score = kTopScore - Pick(7);
     W()->Score = score;
     m_expected.score = score;
-    Outcome o = ClickBox(b, box, false);
+    Outcome o = ClickBox(box, false);
     o.kind = Kind::ScoreTop;
     o.what = QStringLiteral("score set to %1, then %2").arg(score).arg(o.what);
     return o;
