@@ -944,6 +944,17 @@ quint64 FromEnvironment(const char *name, quint64 fallback) {
     return ok ? value : fallback;
 }
 
+const QString kPlatformNote = QStringLiteral("This plugin does not support ");
+QtMessageHandler testLogHandler = nullptr;
+
+// The offscreen platform notes what it cannot do (raise a window, grab the keyboard) every time
+// it is asked; over a long run those notes would crowd everything else out of the test log.
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(kPlatformNote))
+        return;
+    testLogHandler(type, context, message);
+}
+
 } // namespace
 
 class TstCampaign : public QObject {
@@ -951,12 +962,18 @@ class TstCampaign : public QObject {
 
 private slots:
     void init();
+    void cleanup();
     void randomLearnerKeepsEveryRule();
 };
 
 void TstCampaign::init() {
-    // The offscreen platform's notes on what it cannot do aside, any Qt warning is a fault.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support )")));
+    // Those notes aside, any Qt warning is a fault.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!%1)").arg(kPlatformNote)));
+    testLogHandler = qInstallMessageHandler(DropPlatformNotes);
+}
+
+void TstCampaign::cleanup() {
+    qInstallMessageHandler(testLogHandler);
 }
 
 void TstCampaign::randomLearnerKeepsEveryRule() {
