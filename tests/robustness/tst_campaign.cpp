@@ -1,0 +1,1012 @@
+// A long random run of everything a learner may do to the window: clicks and double clicks
+// anywhere, typing of every kind, pastes, the menu, the panel's button, resizing down to
+// nothing. After every single action the window is held against the rules of the drill, both
+// against an expectation moved by the same events and against rules that hold at any time.
+//
+// The normal suite runs a fixed seed for a bounded number of actions. For a long soak:
+//   KARVEL_SOAK_SEED=<number> KARVEL_SOAK_ACTIONS=<count> tst_campaign
+// A failure names the seed, the action's index and the actions before it; the same seed and
+// the index plus one as the count replay it.
+
+#include "random.h"
+#include "testmain.h"
+#include "worksheet.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+using namespace worksheet;
+
+namespace {
+
+constexpr quint64 kDefaultSeed = 20121114;
+constexpr qint64 kDefaultActions = 15000;
+constexpr int kRemembered = 30;
+
+// The program's problems are drawn from the campaign's seed as well, so a seed replays a run.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(quint64 seed) : m_engine(seed) {}
+    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// What the rules say the window holds, moved by the same events as the window.
+struct Expected {
+    qint64 score = 0;
+    int progress = 1;
+    TSP state = RtBoxNotChosen;
+    QString feedback;
+    QString instruction;
+    bool bold = false;
+    std::array<bool, 16> defaultColour{}; // an answer box not silver
+    bool panelOpen = false;
+    std::array<int, 16> digit{};
+    std::array<QString, 6> problemText;
+};
+
+void Inc(Expected &e, int amount) {
+    e.score = std::min<qint64>(kTopScore, e.score + amount);
+}
+void Dec(Expected &e, int amount) {
+    e.score = std::max<qint64>(0, e.score - amount);
+}
+
+void ColourAll(Expected &e, bool defaultColour) {
+    for (int k = 6; k <= 15; ++k)
+        e.defaultColour[k] = defaultColour;
+}
+
+// A click on answer box k.
+void ClickRule(Expected &e, int k) {
+    e.feedback.clear();
+    if (e.state != RtBoxNotChosen)
+        return;
+    if (k != kStepBox[e.progress]) {
+        e.feedback = kWrongBox;
+        Dec(e, 2);
+        return;
+    }
+    Inc(e, 4);
+    e.state = RtBoxChosen;
+    e.feedback = kRightBox;
+    e.instruction = kEnterDigit;
+    ColourAll(e, false);
+    e.defaultColour[k] = true;
+}
+
+// A change of the text of any answer box; textOf gives each box's text at that moment.
+void ChangeRule(Expected &e, const std::function<QString(int)> &textOf) {
+    e.feedback.clear();
+    if (e.state != RtBoxChosen)
+        return;
+    const int box = kStepBox[e.progress];
+    if (textOf(box) != QString::number(e.digit[box])) {
+        Dec(e, 1);
+        e.feedback = kWrongDigit;
+        return;
+    }
+    Inc(e, 4);
+    ++e.progress;
+    e.state = RtBoxNotChosen;
+    e.feedback = kRightDigit;
+    e.instruction = kDoNext;
+    if (e.progress == 11) {
+        e.state = Done;
+        e.bold = true;
+        e.feedback = kCompleted;
+        ColourAll(e, true);
+        e.instruction = kHint;
+    }
+}
+
+// "New problem": back to the worksheet, then the new digits are in place while the old answers
+// are cleared box by box, each clearing judged under the old step; only then step 1.
+void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array<int, 16> &digits) {
+    e.panelOpen = false;
+    e.feedback = QStringLiteral("One moment please....");
+    e.instruction.clear();
+    e.digit = digits;
+    for (int k = 6; k <= 15; ++k) {
+        if (texts[k].isEmpty())
+            continue;
+        texts[k].clear();
+        ChangeRule(e, [&](int box) { return texts[box]; });
+    }
+    e.progress = 1;
+    e.state = RtBoxNotChosen;
+    e.bold = false;
+    e.feedback = kNowTryThis;
+    ColourAll(e, false);
+    for (int k = 1; k <= 5; ++k)
+        e.problemText[k] = QString::number(digits[k]);
+}
+
+Expected StartRule(const std::array<int, 16> &digits) {
+    Expected e;
+    e.digit = digits;
+    for (int k = 1; k <= 5; ++k)
+        e.problemText[k] = QString::number(digits[k]);
+    e.feedback = kWelcome;
+    e.instruction = kDoFirst;
+    return e;
+}
+
+enum class Kind { Click, Key, NewProblem, About, Resize, Restart, ScoreTop };
+
+struct Before {
+    std::array<QString, 16> text;
+    std::array<int, 16> digit{};
+    QWidget *focus = nullptr;
+    bool selection = false;
+    qint32 score = 0;
+    TSP state = RtBoxNotChosen;
+};
+
+// What one action did and what may follow from it.
+struct Outcome {
+    Kind kind = Kind::Click;
+    QString what;
+    std::vector<Expected> candidates; // any one of these must match the window
+    int editedBox = 0;                // the one box whose text may have changed
+    bool answersCleared = false;
+    QWidget *focus = nullptr; // the widget that must hold the focus afterwards, if any
+};
+
+struct Coverage {
+    qint64 actions = 0, answerClicks = 0, doubleClicks = 0, keys = 0, hugePastes = 0;
+    qint64 newProblems = 0, completed = 0, panelOpened = 0, closeButton = 0, viaOverflow = 0;
+    qint64 narrower20 = 0, wider3000 = 0, atTopScore = 0, flooredAtZero = 0, restarts = 0;
+    qint64 costlyNewProblem = 0, skipped = 0;
+};
+
+class Campaign {
+public:
+    explicit Campaign(quint64 seed) : m_seed(seed), m_rng(seed), m_problems(seed ^ 0x5eedULL) {}
+
+    QString Run(qint64 count);
+    const Coverage &Covered() const { return m_coverage; }
+
+private:
+    TKarvelf1 *W() const { return m_window->w; }
+    QString StartWindow();
+    Before Capture() const;
+    Outcome Act(const Before &b);
+    Outcome SmartMove(const Before &b);
+    Outcome RandomMove(const Before &b);
+
+    Outcome ClickAt(QPoint client, bool twice, const QString &what);
+    Outcome ClickBox(int k, bool twice);
+    Outcome KeyPress(const Before &b, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods,
+                     bool mayRetype, const QString &what);
+    Outcome TypeChar(const Before &b, char32_t c, const QString &what);
+    Outcome Paste(const Before &b, const QString &clip, const QString &what);
+    Outcome Menu(const Before &b, QAction *action);
+    Outcome Resize(int width, int height);
+    Outcome Restart();
+    Outcome ScoreTop();
+
+    bool TriggerMenu(QAction *action);
+    QWidget *HitAt(QPoint client) const;
+    bool OnScreen() const;
+    int BoxOf(const QWidget *widget) const;
+    std::array<int, 16> Digits() const;
+    QString HugeText();
+
+    QString Check(const Before &b, const Outcome &o);
+    QString RulesFault() const;
+    QString ExpectedFault(const Expected &e) const;
+    QString ScoreStepFault(const Before &b, const Outcome &o) const;
+    void Count(const Before &b, const Outcome &o);
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(m_rng) < p; }
+
+    quint64 m_seed;
+    std::mt19937_64 m_rng;
+    SeededRandom m_problems;
+    std::unique_ptr<Window> m_window;
+    Expected m_expected;
+    std::deque<QString> m_log;
+    Coverage m_coverage;
+    qint64 m_triggered[3] = {0, 0, 0}; // New problem, About Karvel, Quit
+    bool m_careful = false;
+    int m_repeat = 0; // a key held down: how many repeats are left
+    std::function<Outcome(const Before &)> m_repeated;
+};
+
+QString Describe(const QWidget *w) {
+    if (!w)
+        return QStringLiteral("nothing");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+QString Printable(const QString &s) {
+    QString out;
+    for (QChar c : s.left(12))
+        out += c.unicode() < 0x20
+                   ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                   : QString(c);
+    if (s.size() > 12)
+        out += QStringLiteral("... (%1 chars)").arg(s.size());
+    return out;
+}
+
+QString Campaign::StartWindow() {
+    m_window.reset();
+    m_window = std::make_unique<Window>();
+    if (!m_window->Show())
+        return QStringLiteral("the window did not become active");
+    const std::array<QAction *, 3> items{W()->NewProblem1, W()->About1, W()->N1};
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(items[i], &QAction::triggered, W(), [this, i] { ++m_triggered[i]; });
+    QCoreApplication::processEvents();
+    m_expected = StartRule(Digits());
+    return {};
+}
+
+std::array<int, 16> Campaign::Digits() const {
+    std::array<int, 16> d{};
+    for (int k = 1; k <= 15; ++k)
+        d[k] = W()->D[k];
+    return d;
+}
+
+Before Campaign::Capture() const {
+    Before b;
+    for (int k = 1; k <= 15; ++k)
+        b.text[k] = W()->EditBox(k)->text();
+    b.digit = Digits();
+    // Keys sent to the window reach its focus widget.
+    b.focus = W()->focusWidget();
+    if (auto *edit = qobject_cast<QLineEdit *>(b.focus))
+        b.selection = edit->hasSelectedText();
+    b.score = W()->Score;
+    b.state = W()->SolutionProgress;
+    return b;
+}
+
+int Campaign::BoxOf(const QWidget *widget) const {
+    for (int k = 1; k <= 15; ++k)
+        if (widget && widget == W()->EditBox(k))
+            return k;
+    return 0;
+}
+
+// The widget a real pointer would hit at a point of the client area: as the window system
+// delivers a click, found from the window's top-level rectangle down.
+QWidget *Campaign::HitAt(QPoint client) const {
+    const QPoint at = W()->centralWidget()->mapTo(W(), client);
+    if (!OnScreen() || !W()->rect().contains(at))
+        return nullptr;
+    QWidget *hit = W()->childAt(at);
+    return hit ? hit : W();
+}
+
+// A window of no width or height is taken off the screen by the toolkit: nothing can be clicked
+// or typed into until it has a size again.
+bool Campaign::OnScreen() const {
+    return W()->width() > 0 && W()->height() > 0;
+}
+
+QString Campaign::Run(qint64 count) {
+    ScopedRandomSource problems(&m_problems);
+    if (QString fault = StartWindow(); !fault.isEmpty())
+        return fault;
+    if (QString fault = RulesFault(); !fault.isEmpty())
+        return QStringLiteral("at start-up: ") + fault;
+
+    for (qint64 i = 0; i < count; ++i) {
+        // Back on the screen after a spell at no size, the window gets the focus again from the
+        // desktop (or from the learner's next click). The offscreen platform still counts it as
+        // its focus window and so never tells the widgets, which is done here in its stead.
+        if (OnScreen() && !W()->isActiveWindow()) {
+            W()->activateWindow();
+            QCoreApplication::processEvents();
+            if (!W()->isActiveWindow())
+                QApplication::setActiveWindow(W());
+            if (!W()->isActiveWindow())
+                return QStringLiteral("seed %1, action #%2: the window cannot be activated")
+                    .arg(m_seed)
+                    .arg(i);
+        }
+        const Before b = Capture();
+        Outcome o = Act(b);
+        QCoreApplication::processEvents();
+        m_log.push_back(QStringLiteral("#%1 %2").arg(i).arg(o.what));
+        if (m_log.size() > kRemembered)
+            m_log.pop_front();
+        const QString fault = Check(b, o);
+        if (!fault.isEmpty()) {
+            QString report = QStringLiteral("seed %1, action #%2: %3\nreplay with "
+                                            "KARVEL_SOAK_SEED=%1 KARVEL_SOAK_ACTIONS=%4\n"
+                                            "the last actions:\n")
+                                 .arg(m_seed)
+                                 .arg(i)
+                                 .arg(fault)
+                                 .arg(i + 1);
+            for (const QString &line : m_log)
+                report += QStringLiteral("  ") + line + QLatin1Char('\n');
+            m_window.reset();
+            return report;
+        }
+        Count(b, o);
+    }
+    m_window.reset();
+    return {};
+}
+
+Outcome Campaign::Act(const Before &b) {
+    if (m_repeat > 0) {
+        --m_repeat;
+        return m_repeated(b);
+    }
+    // The learner works carefully for a while, then plays about for a while.
+    if (Chance(1.0 / 150))
+        m_careful = !m_careful;
+    return Chance(m_careful ? 0.85 : 0.2) ? SmartMove(b) : RandomMove(b);
+}
+
+// What a learner who knows the method does next.
+Outcome Campaign::SmartMove(const Before &b) {
+    const TKarvelf1 *w = W();
+    if (w->SolutionProgress == Done || !w->Memo1->isHidden())
+        return Menu(b, W()->NewProblem1);
+    const int box = kStepBox[std::clamp<int>(w->Progress, 1, 10)];
+    if (w->SolutionProgress == RtBoxNotChosen || b.focus != w->EditBox(box))
+        return ClickBox(box, Chance(0.1));
+    if (!b.text[box].isEmpty() && !b.selection)
+        return KeyPress(b, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier, false,
+                        QStringLiteral("Ctrl+A (select all)"));
+    return TypeChar(b, char32_t(U'0' + w->D[box]), QStringLiteral("type the right digit"));
+}
+
+Outcome Campaign::RandomMove(const Before &b) {
+    static const QString kForeign = QStringLiteral("äöüßéèçñÅØ€Ωπλж中文字日本語한국어");
+    const int roll = Pick(1000);
+    if (roll < 200)
+        return ClickBox(1 + Pick(15), false);
+    if (roll < 250)
+        return ClickBox(1 + Pick(15), true);
+    if (roll < 300) {
+        const QWidget *c = W()->centralWidget();
+        const QPoint p(Pick(std::max(1, c->width())), Pick(std::max(1, c->height())));
+        return ClickAt(p, Chance(0.3), QStringLiteral("click anywhere"));
+    }
+    if (roll < 320)
+        return ClickAt(kCloseButtonGeometry.center(), Chance(0.3),
+                       QStringLiteral("click the panel's button"));
+    if (roll < 470) {
+        const int d = Pick(10);
+        const Outcome o = TypeChar(b, char32_t(U'0' + d), QStringLiteral("type a digit"));
+        if (Chance(0.03)) { // a key held down
+            m_repeat = 5 + Pick(40);
+            m_repeated = [this, d](const Before &next) {
+                return TypeChar(next, char32_t(U'0' + d), QStringLiteral("key held down"));
+            };
+        }
+        return o;
+    }
+    if (roll < 500) {
+        const char32_t letter = U'a' + char32_t(Pick(26));
+        return TypeChar(b, Chance(0.5) ? letter : letter - 32, QStringLiteral("type a letter"));
+    }
+    if (roll < 530)
+        return TypeChar(b, U' ', QStringLiteral("type a blank"));
+    if (roll < 560)
+        return TypeChar(b, char32_t(kForeign.at(Pick(kForeign.size())).unicode()),
+                        QStringLiteral("type a non-ASCII letter"));
+    if (roll < 570)
+        return TypeChar(b, U'\U0001F600', QStringLiteral("type an emoji"));
+    if (roll < 610) {
+        const int letter = Pick(26);
+        const QString text(QChar(char16_t(1 + letter)));
+        const bool undoOrPaste = letter == 'v' - 'a' || letter == 'y' - 'a' || letter == 'z' - 'a';
+        return KeyPress(b, Qt::Key(Qt::Key_A + letter), text, Qt::ControlModifier, undoOrPaste,
+                        QStringLiteral("Ctrl+%1").arg(QChar('A' + letter)));
+    }
+    if (roll < 630) {
+        static const std::array<std::pair<Qt::Key, const char *>, 4> kControl{
+            {{Qt::Key_Escape, "\x1b"},
+             {Qt::Key_Return, "\r"},
+             {Qt::Key_Enter, "\r"},
+             {Qt::Key_unknown, "\x07"}}};
+        const auto &[key, text] = kControl[Pick(4)];
+        return KeyPress(b, key, QString::fromLatin1(text), {}, false,
+                        QStringLiteral("control character %1").arg(Printable(text)));
+    }
+    if (roll < 680)
+        return KeyPress(b, Qt::Key_Backspace, QStringLiteral("\b"), {}, false,
+                        QStringLiteral("Backspace"));
+    if (roll < 710)
+        return KeyPress(b, Qt::Key_Delete, QStringLiteral("\x7f"), {}, false,
+                        QStringLiteral("Delete"));
+    if (roll < 750)
+        return KeyPress(b, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier, false,
+                        QStringLiteral("Ctrl+A (select all)"));
+    if (roll < 790)
+        return Chance(0.7) ? KeyPress(b, Qt::Key_Tab, QStringLiteral("\t"), {}, false,
+                                      QStringLiteral("Tab"))
+                           : KeyPress(b, Qt::Key_Backtab, QString(), Qt::ShiftModifier, false,
+                                      QStringLiteral("Shift+Tab"));
+    if (roll < 810) {
+        static const std::array<Qt::Key, 4> kMove{Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                                                  Qt::Key_End};
+        return KeyPress(b, kMove[Pick(4)], QString(), {}, false, QStringLiteral("cursor key"));
+    }
+    if (roll < 840) {
+        static const QStringList kShort{QStringLiteral(" "), QStringLiteral("07"),
+                                        QStringLiteral(" 5"), QStringLiteral("3 ")};
+        const QString clip =
+            Chance(0.5) ? QString::number(Pick(10)) : kShort.at(Pick(kShort.size()));
+        return Paste(b, clip, QStringLiteral("paste '%1'").arg(clip));
+    }
+    if (roll < 845)
+        return Paste(b, HugeText(), QStringLiteral("paste 10,000 characters"));
+    if (roll < 895)
+        return Menu(b, W()->NewProblem1);
+    if (roll < 930)
+        return Menu(b, W()->About1);
+    if (roll < 990) {
+        const int kind = Pick(10);
+        if (kind < 3)
+            return Resize(Pick(26), Chance(0.5) ? 443 : 20 + Pick(600));
+        if (kind < 6)
+            return Resize(Pick(4001), Chance(0.5) ? 443 : 20 + Pick(1200));
+        return Resize(348, 443);
+    }
+    if (roll < 994)
+        return Restart();
+    if (roll < 997)
+        return ScoreTop();
+    return ClickBox(kStepBox[std::clamp<int>(W()->Progress, 1, 10)], false);
+}
+
+QString Campaign::HugeText() {
+    static const QString kPool = QStringLiteral("0123456789 abcXYZäß€Ωж中語\t\x01\x1f\r\n");
+    QString text;
+    text.reserve(10'100);
+    for (int i = 0; i < 10'000; ++i) {
+        if (Pick(50) == 0)
+            text += QString::fromUcs4(U"\U0001F600", 1); // one character, two code units
+        else
+            text += kPool.at(Pick(kPool.size()));
+    }
+    return text;
+}
+
+Outcome Campaign::ClickAt(QPoint client, bool twice, const QString &what) {
+    Outcome o;
+    o.kind = Kind::Click;
+    o.candidates = {m_expected};
+    QWidget *hit = HitAt(client);
+    o.what = QStringLiteral("%1 %2 at (%3,%4) on %5")
+                 .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"), what)
+                 .arg(client.x())
+                 .arg(client.y())
+                 .arg(Describe(hit));
+    if (!hit) {
+        o.what += QStringLiteral(": outside the window, not done");
+        return o;
+    }
+    const QPoint at = W()->centralWidget()->mapTo(W(), client);
+    if (twice)
+        QTest::mouseDClick(W()->windowHandle(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(W()->windowHandle(), Qt::LeftButton, {}, at);
+    // A double click counts once: only its first press and release make a click.
+    Expected &e = o.candidates.front();
+    const int k = BoxOf(hit);
+    if (k >= 6)
+        ClickRule(e, k);
+    if (k >= 1)
+        o.focus = hit;
+    if (hit == W()->buCloseAbout)
+        e.panelOpen = false;
+    return o;
+}
+
+Outcome Campaign::ClickBox(int k, bool twice) {
+    return ClickAt(kBoxGeometry[k].center(), twice, QStringLiteral("Edit%1").arg(k));
+}
+
+Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
+                           Qt::KeyboardModifiers mods, bool mayRetype, const QString &what) {
+    Outcome o;
+    o.kind = Kind::Key;
+    o.what = QStringLiteral("%1 into %2").arg(what, Describe(b.focus));
+    o.candidates = {m_expected};
+    if (!OnScreen()) {
+        o.what += QStringLiteral(": the window is off the screen, not done");
+        return o;
+    }
+    QTest::sendKeyEvent(QTest::Click, W()->windowHandle(), key, text, mods);
+
+    const int k = BoxOf(b.focus);
+    o.editedBox = k;
+    Expected e = m_expected;
+    if (k >= 1 && k <= 5)
+        e.problemText[k] = W()->EditBox(k)->text();
+    if (b.focus == W()->buCloseAbout && key == Qt::Key_Space && !mods)
+        e.panelOpen = false;
+    o.candidates = {e};
+    if (k >= 6) {
+        const QString after = W()->EditBox(k)->text();
+        // Typing over a selection of the same text, or undoing, may leave the text as it was
+        // and still be a change.
+        const bool changed = after != b.text[k];
+        Expected changedOnce = e;
+        ChangeRule(changedOnce, [&](int box) { return box == k ? after : b.text[box]; });
+        if (changed)
+            o.candidates = {changedOnce};
+        else if (mayRetype ||
+                 (b.selection && !text.isEmpty() && text.at(0).category() != QChar::Other_Control))
+            o.candidates.push_back(changedOnce);
+    }
+    return o;
+}
+
+Outcome Campaign::TypeChar(const Before &b, char32_t c, const QString &what) {
+    const QString text = QString::fromUcs4(&c, 1);
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods;
+    if (c >= U'0' && c <= U'9')
+        key = Qt::Key(Qt::Key_0 + int(c - U'0'));
+    else if (c >= U'a' && c <= U'z')
+        key = Qt::Key(Qt::Key_A + int(c - U'a'));
+    else if (c >= U'A' && c <= U'Z') {
+        key = Qt::Key(Qt::Key_A + int(c - U'A'));
+        mods = Qt::ShiftModifier;
+    } else if (c == U' ')
+        key = Qt::Key_Space;
+    else if (c < 0x100)
+        key = Qt::Key(QChar(char16_t(c)).toUpper().unicode());
+    return KeyPress(b, key, text, mods, false, QStringLiteral("%1 '%2'").arg(what, text));
+}
+
+Outcome Campaign::Paste(const Before &b, const QString &clip, const QString &what) {
+    QGuiApplication::clipboard()->setText(clip);
+    return KeyPress(b, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, true,
+                    what + QStringLiteral(" with Ctrl+V"));
+}
+
+// Chooses a menu command with the mouse: on the bar if it shows there, otherwise through the
+// bar's overflow button. True when the command ran.
+bool Campaign::TriggerMenu(QAction *action) {
+    QMenuBar *bar = W()->MainMenu1;
+    auto *overflow = bar->findChild<QToolButton *>();
+    const int index = action == W()->NewProblem1 ? 0 : action == W()->About1 ? 1 : 2;
+    const qint64 before = m_triggered[index];
+
+    // Whatever pops up in answer to a click is dealt with as a learner would: the command is
+    // picked from it, or it is closed.
+    QTimer popupHandler;
+    popupHandler.setSingleShot(true);
+    QObject::connect(&popupHandler, &QTimer::timeout, [action] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        if (menu->actions().contains(action) && menu->actionGeometry(action).isValid())
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                              menu->actionGeometry(action).center());
+        else
+            menu->close();
+    });
+
+    const auto clickBar = [&](QPoint p) {
+        popupHandler.start(0);
+        QTest::mouseClick(W()->windowHandle(), Qt::LeftButton, {}, bar->mapTo(W(), p));
+        QCoreApplication::processEvents();
+    };
+    const QPoint itemAt = bar->actionGeometry(action).center();
+    const bool onOverflow =
+        overflow && overflow->isVisible() && overflow->geometry().contains(itemAt);
+    if (bar->rect().contains(itemAt) && !onOverflow)
+        clickBar(itemAt);
+    if (m_triggered[index] == before && overflow && overflow->isVisible() &&
+        bar->rect().contains(overflow->geometry().center())) {
+        clickBar(overflow->geometry().center());
+        if (m_triggered[index] != before)
+            ++m_coverage.viaOverflow;
+        // A desktop hands activation back to the window once the popup closes; the offscreen
+        // platform leaves it with the closed popup.
+        if (!W()->isActiveWindow()) {
+            W()->activateWindow();
+            if (!QTest::qWaitForWindowActive(W()))
+                qWarning("the window did not become active again after the overflow menu");
+        }
+    }
+    return m_triggered[index] != before;
+}
+
+Outcome Campaign::Menu(const Before &b, QAction *action) {
+    Outcome o;
+    o.kind = action == W()->NewProblem1 ? Kind::NewProblem : Kind::About;
+    o.what = QStringLiteral("menu '%1'").arg(action->text());
+    o.candidates = {m_expected};
+    if (!TriggerMenu(action)) {
+        o.what += QStringLiteral(": not reachable at width %1").arg(W()->width());
+        ++m_coverage.skipped;
+        return o;
+    }
+    Expected &e = o.candidates.front();
+    if (o.kind == Kind::About) {
+        e.panelOpen = !e.panelOpen;
+        return o;
+    }
+    NewProblemRule(e, b.text, Digits());
+    o.answersCleared = true;
+    return o;
+}
+
+Outcome Campaign::Resize(int width, int height) {
+    Outcome o;
+    o.kind = Kind::Resize;
+    o.what = QStringLiteral("resize to %1 x %2").arg(width).arg(height);
+    o.candidates = {m_expected};
+    W()->resize(width, height);
+    QCoreApplication::processEvents();
+    return o;
+}
+
+Outcome Campaign::Restart() {
+    Outcome o;
+    o.kind = Kind::Restart;
+    o.what = QStringLiteral("close the window and start afresh");
+    if (QString fault = StartWindow(); !fault.isEmpty())
+        o.what += QStringLiteral(": ") + fault;
+    o.candidates = {m_expected};
+    return o;
+}
+
+// Hundreds of millions of right moves lead to the top of the score's range; the campaign puts
+// the score there and makes the right move.
+Outcome Campaign::ScoreTop() {
+    const int box = kStepBox[std::clamp<int>(W()->Progress, 1, 10)];
+    if (W()->SolutionProgress != RtBoxNotChosen ||
+        HitAt(kBoxGeometry[box].center()) != W()->EditBox(box))
+        return ClickBox(box, false);
+    const qint32 score = kTopScore - Pick(7);
+    W()->Score = score;
+    m_expected.score = score;
+    Outcome o = ClickBox(box, false);
+    o.kind = Kind::ScoreTop;
+    o.what = QStringLiteral("score set to %1, then %2").arg(score).arg(o.what);
+    return o;
+}
+
+QString Campaign::Check(const Before &b, const Outcome &o) {
+    if (QString fault = RulesFault(); !fault.isEmpty())
+        return fault;
+    if (QString fault = ScoreStepFault(b, o); !fault.isEmpty())
+        return fault;
+
+    QString fault;
+    for (const Expected &e : o.candidates) {
+        fault = ExpectedFault(e);
+        if (fault.isEmpty()) {
+            m_expected = e;
+            break;
+        }
+    }
+    if (!fault.isEmpty())
+        return fault;
+
+    for (int k = 6; k <= 15; ++k) {
+        const QString now = W()->EditBox(k)->text();
+        const QString expected = o.answersCleared ? QString() : b.text[k];
+        if (o.kind != Kind::Restart && k != o.editedBox && now != expected)
+            return QStringLiteral("Edit%1 changed from '%2' to '%3'")
+                .arg(k)
+                .arg(Printable(b.text[k]), Printable(now));
+    }
+    if (o.focus && QApplication::focusWidget() != o.focus)
+        return QStringLiteral("the focus is on %1, not on the clicked %2")
+            .arg(Describe(QApplication::focusWidget()), Describe(o.focus));
+    if (o.kind == Kind::NewProblem && o.answersCleared &&
+        (W()->N[1] == b.digit[1] * 100 + b.digit[2] * 10 + b.digit[3] ||
+         W()->N[2] == b.digit[4] * 10 + b.digit[5]))
+        return QStringLiteral("the new problem %1 x %2 repeats a number of the one before")
+            .arg(W()->N[1])
+            .arg(W()->N[2]);
+    return {};
+}
+
+// The amounts one action may move the score by, whatever else happened.
+QString Campaign::ScoreStepFault(const Before &b, const Outcome &o) const {
+    const auto inc = [](qint64 s, int a) { return std::min<qint64>(kTopScore, s + a); };
+    const auto dec = [](qint64 s, int a) { return std::max<qint64>(0, s - a); };
+    const qint64 s = b.score;
+    std::vector<qint64> allowed{s};
+    switch (o.kind) {
+    case Kind::Click: // one click, even for a double click
+        allowed = {s, inc(s, 4), dec(s, 2)};
+        break;
+    case Kind::Key: // at most one change of text
+        allowed = {s, inc(s, 4), dec(s, 1)};
+        break;
+    case Kind::NewProblem: // each answer box cleared is one change, judged only while chosen
+        if (b.state == RtBoxChosen)
+            for (int cleared = 0; cleared <= 10; ++cleared) {
+                qint64 v = s;
+                for (int i = 0; i < cleared; ++i)
+                    v = dec(v, 1);
+                allowed.push_back(v);
+                if (cleared < 10)
+                    allowed.push_back(inc(v, 4));
+            }
+        break;
+    case Kind::Restart:
+        allowed = {0};
+        break;
+    case Kind::ScoreTop:
+        return {};
+    case Kind::About:
+    case Kind::Resize:
+        break;
+    }
+    if (std::find(allowed.begin(), allowed.end(), qint64(W()->Score)) == allowed.end())
+        return QStringLiteral("score went from %1 to %2, not a step this action allows")
+            .arg(s)
+            .arg(W()->Score);
+    return {};
+}
+
+QString Campaign::ExpectedFault(const Expected &e) const {
+    const TKarvelf1 *w = W();
+    QStringList diffs;
+    if (w->Score != e.score)
+        diffs << QStringLiteral("Score %1, expected %2").arg(w->Score).arg(e.score);
+    if (w->Progress != e.progress || w->SolutionProgress != e.state)
+        diffs << QStringLiteral("step %1/state %2, expected %3/%4")
+                     .arg(w->Progress)
+                     .arg(int(w->SolutionProgress))
+                     .arg(e.progress)
+                     .arg(int(e.state));
+    if (w->laMsgs1->text() != e.feedback || w->laMsgs1->bold() != e.bold)
+        diffs << QStringLiteral("laMsgs1 '%1'%2, expected '%3'%4")
+                     .arg(w->laMsgs1->text(), w->laMsgs1->bold() ? " (bold)" : "", e.feedback,
+                          e.bold ? " (bold)" : "");
+    if (w->laMsgs2->text() != e.instruction)
+        diffs
+            << QStringLiteral("laMsgs2 '%1', expected '%2'").arg(w->laMsgs2->text(), e.instruction);
+    for (int k = 6; k <= 15; ++k)
+        if ((w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
+            diffs << QStringLiteral("Edit%1 %2, expected %3")
+                         .arg(k)
+                         .arg(e.defaultColour[k] ? "silver" : "default colour")
+                         .arg(e.defaultColour[k] ? "default colour" : "silver");
+    if (w->Memo1->isHidden() == e.panelOpen)
+        diffs << QStringLiteral("panel %1, expected %2")
+                     .arg(e.panelOpen ? "closed" : "open", e.panelOpen ? "open" : "closed");
+    for (int k = 1; k <= 15; ++k)
+        if (w->D[k] != e.digit[k])
+            diffs
+                << QStringLiteral("D[%1] changed to %2 without a new problem").arg(k).arg(w->D[k]);
+    for (int k = 1; k <= 5; ++k)
+        if (w->EditBox(k)->text() != e.problemText[k])
+            diffs << QStringLiteral("Edit%1 shows '%2', expected '%3'")
+                         .arg(k)
+                         .arg(Printable(w->EditBox(k)->text()), e.problemText[k]);
+    return diffs.join(QStringLiteral("; "));
+}
+
+// Rules that hold after any action at all.
+QString Campaign::RulesFault() const {
+    const TKarvelf1 *w = W();
+    if (w->Score < 0)
+        return QStringLiteral("Score %1 below 0").arg(w->Score);
+    if (w->LabelScore->text() != ScoreCaption(w->Score))
+        return QStringLiteral("LabelScore reads '%1' with Score %2")
+            .arg(w->LabelScore->text())
+            .arg(w->Score);
+    const int p = w->Progress;
+    if (p < 1 || p > 11 || (p == 11) != (w->SolutionProgress == Done) ||
+        int(w->SolutionProgress) > int(Done))
+        return QStringLiteral("Progress %1 with state %2").arg(p).arg(int(w->SolutionProgress));
+
+    // The one box not silver: the chosen one, or the one just completed; all once done.
+    int defaultBox = 0;
+    if (w->SolutionProgress == RtBoxChosen)
+        defaultBox = kStepBox[p];
+    else if (w->SolutionProgress == RtBoxNotChosen && p > 1)
+        defaultBox = kStepBox[p - 1];
+    const QColor silver(0xC0, 0xC0, 0xC0);
+    for (int k = 6; k <= 15; ++k) {
+        const TEdit *box = w->EditBox(k);
+        const bool wantDefault = w->SolutionProgress == Done || k == defaultBox;
+        const QColor base = box->palette().color(QPalette::Base);
+        const QColor defaultBase = QApplication::palette(box).color(QPalette::Base);
+        const bool ok = wantDefault ? box->color() == clDefault && base == defaultBase
+                                    : box->color() == clSilver && base == silver;
+        if (!ok)
+            return QStringLiteral("Edit%1 is %2 (base %3) at step %4, state %5")
+                .arg(k)
+                .arg(box->color(), 0, 16)
+                .arg(base.name())
+                .arg(p)
+                .arg(int(w->SolutionProgress));
+        if (!box->isEnabled())
+            return QStringLiteral("Edit%1 is disabled").arg(k);
+    }
+
+    if (!kFeedbackTexts.contains(w->laMsgs1->text()))
+        return QStringLiteral("laMsgs1 reads '%1'").arg(w->laMsgs1->text());
+    if (!kInstructionTexts.contains(w->laMsgs2->text()))
+        return QStringLiteral("laMsgs2 reads '%1'").arg(w->laMsgs2->text());
+    if (w->laMsgs1->bold() && w->SolutionProgress != Done)
+        return QStringLiteral("laMsgs1 bold before the problem is completed");
+
+    // Exactly one display.
+    const bool panel = !w->Memo1->isHidden();
+    for (int k = 1; k <= 15; ++k)
+        if (w->EditBox(k)->isHidden() != panel)
+            return QStringLiteral("Edit%1 %2 with the panel %3")
+                .arg(k)
+                .arg(panel ? "shown" : "hidden", panel ? "open" : "closed");
+    for (const QWidget *c :
+         {static_cast<const QWidget *>(w->Panel1), static_cast<const QWidget *>(w->Panel2)})
+        if (c->isHidden() != panel)
+            return Describe(c) + QStringLiteral(" does not follow the display");
+    if (w->buCloseAbout->isHidden() == panel)
+        return QStringLiteral("buCloseAbout does not follow the display");
+    for (const QWidget *label : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5})
+        if (!label->isHidden())
+            return Describe(label) + QStringLiteral(" shows");
+    for (const QWidget *label :
+         {w->laMsgs1, w->laMsgs2, w->LabelScore, w->Label6, w->laCopyright, w->laAdvert})
+        if (label->isHidden())
+            return Describe(label) + QStringLiteral(" is hidden");
+
+    if (QString fault = ProblemFault(*w); !fault.isEmpty())
+        return fault;
+    if (QString fault = FullWidthFault(*w); !fault.isEmpty())
+        return fault;
+
+    // The worksheet stays where it was laid out, whatever the window's size.
+    for (int k = 1; k <= 15; ++k)
+        if (w->EditBox(k)->geometry() != kBoxGeometry[k])
+            return QStringLiteral("Edit%1 moved to %2,%3 %4x%5")
+                .arg(k)
+                .arg(w->EditBox(k)->x())
+                .arg(w->EditBox(k)->y())
+                .arg(w->EditBox(k)->width())
+                .arg(w->EditBox(k)->height());
+    if (w->Panel1->geometry() != QRect(64, 192, 192, 6) ||
+        w->Panel2->geometry() != QRect(64, 296, 192, 6) ||
+        w->buCloseAbout->geometry() != kCloseButtonGeometry || w->Memo1->y() != 0 ||
+        w->Memo1->height() != 330)
+        return QStringLiteral("a rule, the panel's button or the memo moved");
+
+    const QStringList lines = w->Memo1->Lines();
+    if (lines.size() != 12 || !lines.at(10).isEmpty() ||
+        lines.at(11) != QStringLiteral("Karvel, Version: 14 Nov 12"))
+        return QStringLiteral("the panel's text changed");
+
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return QStringLiteral("a popup or dialog is left open");
+    return {};
+}
+
+void Campaign::Count(const Before &b, const Outcome &o) {
+    const TKarvelf1 *w = W();
+    Coverage &c = m_coverage;
+    ++c.actions;
+    if (o.kind == Kind::Click && o.what.contains(QStringLiteral("on Edit")))
+        ++c.answerClicks;
+    if (o.what.startsWith(QStringLiteral("double")))
+        ++c.doubleClicks;
+    if (o.kind == Kind::Key)
+        ++c.keys;
+    if (o.what.contains(QStringLiteral("10,000")))
+        ++c.hugePastes;
+    if (o.kind == Kind::NewProblem && o.answersCleared) {
+        ++c.newProblems;
+        if (w->Score < b.score)
+            ++c.costlyNewProblem;
+    }
+    if (b.state != Done && w->SolutionProgress == Done)
+        ++c.completed;
+    if (o.kind == Kind::About && !w->Memo1->isHidden())
+        ++c.panelOpened;
+    if (o.what.contains(QStringLiteral("on buCloseAbout")))
+        ++c.closeButton;
+    if (o.kind == Kind::Resize && w->width() < 20)
+        ++c.narrower20;
+    if (o.kind == Kind::Resize && w->width() >= 3000)
+        ++c.wider3000;
+    if (w->Score == kTopScore)
+        ++c.atTopScore;
+    const QString feedback = w->laMsgs1->text();
+    if (w->Score == 0 && b.score < 2 && (feedback == kWrongBox || feedback == kWrongDigit))
+        ++c.flooredAtZero;
+    if (o.kind == Kind::Restart)
+        ++c.restarts;
+}
+
+quint64 FromEnvironment(const char *name, quint64 fallback) {
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok, 0);
+    return ok ? value : fallback;
+}
+
+const QString kPlatformNote = QStringLiteral("This plugin does not support ");
+QtMessageHandler testLogHandler = nullptr;
+
+// The offscreen platform notes what it cannot do (raise a window, grab the keyboard) every time
+// it is asked; over a long run those notes would crowd everything else out of the test log.
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(kPlatformNote))
+        return;
+    testLogHandler(type, context, message);
+}
+
+} // namespace
+
+class TstCampaign : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void randomLearnerKeepsEveryRule();
+};
+
+void TstCampaign::init() {
+    // Those notes aside, any Qt warning is a fault.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!%1)").arg(kPlatformNote)));
+    testLogHandler = qInstallMessageHandler(DropPlatformNotes);
+}
+
+void TstCampaign::cleanup() {
+    qInstallMessageHandler(testLogHandler);
+}
+
+void TstCampaign::randomLearnerKeepsEveryRule() {
+    const quint64 seed = FromEnvironment("KARVEL_SOAK_SEED", kDefaultSeed);
+    const qint64 count = qint64(FromEnvironment("KARVEL_SOAK_ACTIONS", kDefaultActions));
+    QElapsedTimer clock;
+    clock.start();
+    Campaign campaign(seed);
+    const QString failure = campaign.Run(count);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(failure));
+
+    const Coverage &c = campaign.Covered();
+    qInfo("seed %llu: %lld actions in %lld ms", seed, c.actions, qint64(clock.elapsed()));
+    qInfo("answer-box clicks %lld, double clicks %lld, keys %lld, 10,000-character pastes %lld",
+          c.answerClicks, c.doubleClicks, c.keys, c.hugePastes);
+    qInfo("new problems %lld (%lld of them costing points), completed %lld, panel opened %lld, "
+          "closed by its button %lld, commands through the bar's overflow %lld, out of reach %lld",
+          c.newProblems, c.costlyNewProblem, c.completed, c.panelOpened, c.closeButton,
+          c.viaOverflow, c.skipped);
+    qInfo("widths under 20: %lld, over 3000: %lld; at the top score %lld; floored at 0 %lld; "
+          "restarts %lld",
+          c.narrower20, c.wider3000, c.atTopScore, c.flooredAtZero, c.restarts);
+
+    // The fixed run must reach the edges it exists for; a soak reports what it reached.
+    if (seed == kDefaultSeed && count == kDefaultActions) {
+        QVERIFY(c.answerClicks > 0 && c.doubleClicks > 0 && c.hugePastes > 0);
+        QVERIFY(c.completed > 0 && c.costlyNewProblem > 0 && c.panelOpened > 0);
+        QVERIFY(c.closeButton > 0 && c.viaOverflow > 0);
+        QVERIFY(c.narrower20 > 0 && c.wider3000 > 0);
+        QVERIFY(c.atTopScore > 0 && c.flooredAtZero > 0 && c.restarts > 0);
+    }
+}
+
+KARVEL_TEST_MAIN(TstCampaign)
+#include "tst_campaign.moc"
