@@ -1,3 +1,4 @@
+#include "problem.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -41,33 +42,12 @@ QString ProblemOf(const TKarvelf1 *w) {
     return QStringLiteral("%1 x %2").arg(w->N[1]).arg(w->N[2]);
 }
 
-// Every relation that ties the fifteen digits and five numbers together.
+// Every relation of the problem, and the five problem boxes showing its digits.
 QString Broken(const TKarvelf1 *w) {
-    const auto &D = w->D;
-    const auto &N = w->N;
-    const auto number = [&](int first, int count) {
-        int v = 0;
-        for (int k = first; k < first + count; ++k)
-            v = v * 10 + D[k];
-        return v;
-    };
-    for (int k = 1; k <= 15; ++k)
-        if (D[k] > 9)
-            return QStringLiteral("D[%1] = %2").arg(k).arg(D[k]);
-    if (N[1] != number(1, 3) || N[2] != number(4, 2))
-        return QStringLiteral("N[1], N[2] disagree with their digits");
-    if (N[1] < 100 || N[1] > 299 || D[4] < 1 || D[4] > 3 || D[5] < 1)
-        return QStringLiteral("factors out of range: ") + ProblemOf(w);
-    if (N[1] >= 200 && D[5] > 3)
-        return QStringLiteral("a multiplicand of 200 or more with a units digit over 3");
-    if (N[3] != D[5] * N[1] || N[4] != D[4] * N[1] || N[5] != N[1] * N[2])
-        return QStringLiteral("products wrong for ") + ProblemOf(w);
-    if (N[3] != number(6, 3) || N[4] != number(9, 3) || N[5] != number(12, 4))
-        return QStringLiteral("product digits wrong for ") + ProblemOf(w);
-    if (N[3] < 100 || N[4] < 100 || N[5] < 1000 || N[5] != N[3] + 10 * N[4])
-        return QStringLiteral("products do not fit the worksheet: ") + ProblemOf(w);
+    if (QString fault = ProblemFault(*w); !fault.isEmpty())
+        return fault;
     for (int k = 1; k <= 5; ++k)
-        if (w->EditBox(k)->text() != QString::number(D[k]))
+        if (w->EditBox(k)->text() != QString::number(w->D[k]))
             return QStringLiteral("Edit%1 shows %2").arg(k).arg(w->EditBox(k)->text());
     return {};
 }
