@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+
 // Colours are stored the classic way, 0x00BBGGRR, with a few flag values above 24 bits.
 using TColor = quint32;
 
@@ -17,13 +20,39 @@ inline QColor ToQColor(TColor c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-// Paints one palette role of a control; clDefault hands the role back to the style.
+// WCAG 2's relative luminance, 0 for black to 1 for white.
+inline double RelativeLuminance(const QColor &c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// WCAG 2's contrast ratio, 1:1 to 21:1; text wants at least 4.5:1.
+inline double ContrastRatio(const QColor &a, const QColor &b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Black or white, whichever reads better on the given colour.
+inline QColor TextColorOn(const QColor &background) {
+    return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
+}
+
+// Paints one palette role of a control; clDefault hands the role back to the style and the
+// desktop's colour scheme. A colour of its own brings a text colour that reads on it, in
+// every state, whatever the scheme gives the rest of the window.
 inline void ApplyColor(QWidget *control, QPalette::ColorRole role, TColor color) {
     if (color == clDefault) {
         control->setPalette(QPalette());
         return;
     }
+    const QColor background = ToQColor(color);
     QPalette p = control->palette();
-    p.setColor(role, ToQColor(color));
+    p.setColor(role, background);
+    p.setColor(role == QPalette::Base ? QPalette::Text : QPalette::WindowText,
+               TextColorOn(background));
     control->setPalette(p);
 }

@@ -6,19 +6,19 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
 void TLabel::setAutoSize(bool on) {
     m_autoSize = on;
-    fitToText();
+    FitToText();
 }
 
 void TLabel::setText(const QString &text) {
     QLabel::setText(text);
-    fitToText();
+    FitToText();
 }
 
 void TLabel::setBold(bool on) {
     QFont f = font();
     f.setBold(on);
     setFont(f);
-    fitToText();
+    FitToText();
 }
 
 int TLabel::fontHeight() const {
@@ -27,10 +27,10 @@ int TLabel::fontHeight() const {
 
 void TLabel::setFontHeight(int height) {
     setFont(WithFontHeight(font(), height));
-    fitToText();
+    FitToText();
 }
 
-void TLabel::fitToText() {
+void TLabel::FitToText() {
     if (m_autoSize)
         resize(sizeHint());
 }

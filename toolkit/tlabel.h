@@ -25,8 +25,9 @@ public:
     int fontHeight() const;
     void setFontHeight(int height);
 
-private:
-    void fitToText();
+    // An auto-sized label takes the size of its text in its present font.
+    void FitToText();
 
+private:
     bool m_autoSize = false;
 };

@@ -1,9 +1,29 @@
 #include "tmainmenu.h"
 
+#include <QEvent>
+
 TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) {
-    // One pixel more than the style's own bar, so the form's client area comes out at the
-    // stored height.
-    setFixedHeight(BarHeight);
+    FitToFont();
     // Keep the bar on the form on every desktop, as the layout places it.
     setNativeMenuBar(false);
+}
+
+bool TMainMenu::event(QEvent *event) {
+    const bool handled = QMenuBar::event(event);
+    switch (event->type()) {
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        FitToFont();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void TMainMenu::FitToFont() {
+    // At Qt's default font the style's own bar is one pixel lower than the layout's.
+    setFixedHeight(qMax(BarHeight, QMenuBar::sizeHint().height()));
 }

@@ -6,6 +6,8 @@
 // Menu items are plain actions; placed straight on the bar, a click triggers them.
 using TMenuItem = QAction;
 
+// The bar is as tall as its font needs and never lower than the layout's bar, so no item is
+// ever pushed behind the overflow button and the default font keeps the stored height.
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 
@@ -13,4 +15,10 @@ public:
     static constexpr int BarHeight = 20;
 
     explicit TMainMenu(QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void FitToFont();
 };
