@@ -1,5 +1,6 @@
 #include "application.h"
 #include "karvelf1.h"
+#include "platformguard.h"
 
 #include <cstdio>
 
@@ -21,7 +22,9 @@ int main(int argc, char **argv) {
                    stderr);
         return 1;
     }
+    PlatformGuard guard;
     TApplication app(argc, argv);
+    guard.Release();
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Karvel"));

@@ -39,6 +39,9 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
            fonts-liberation2; do
   grep -qxF "$dep" <<<"$dependedOn" || fail "Depends lacks $dep"
 done
+recommends=$(field Recommends)
+tr ',' '\n' <<<"$recommends" | awk '{ print $1 }' | grep -qxF qt6-wayland ||
+  fail "Recommends lacks qt6-wayland, so a Wayland desktop would need an X server"
 # A development package would drag headers and a compiler onto a learner's machine.
 if grep -q -- '-dev$' <<<"$dependedOn"; then
   fail "Depends names a development package"
