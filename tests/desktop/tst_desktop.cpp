@@ -1,0 +1,259 @@
+// The window on the desktops learners have: any system font from 8 to 14 pt, light, dark and
+// high-contrast colour schemes.
+
+#include "colors.h"
+#include "fit.h"
+#include "testmain.h"
+#include "window.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+// A qt6ct colour scheme file: per colour group, one colour per palette role in Qt's order.
+QPalette Qt6ctScheme(const QString &path) {
+    QPalette p;
+    QSettings scheme(path, QSettings::IniFormat);
+    const std::pair<const char *, QPalette::ColorGroup> groups[] = {
+        {"ColorScheme/active_colors", QPalette::Active},
+        {"ColorScheme/inactive_colors", QPalette::Inactive},
+        {"ColorScheme/disabled_colors", QPalette::Disabled}};
+    for (const auto &[key, group] : groups) {
+        const QStringList colours = scheme.value(QLatin1String(key)).toStringList();
+        for (int role = 0; role < colours.size() && role < QPalette::NColorRoles; ++role)
+            p.setColor(group, QPalette::ColorRole(role), QColor(colours[role].trimmed()));
+    }
+    return p;
+}
+
+QPalette HighContrastBlack() {
+    QPalette p(Qt::white, Qt::black); // window text, window
+    for (auto role : {QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        p.setColor(role, Qt::black);
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+class ApplicationPalette {
+public:
+    explicit ApplicationPalette(const QPalette &p) : m_saved(QApplication::palette()) {
+        QApplication::setPalette(p);
+    }
+    ~ApplicationPalette() { QApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+// The contrast of a text with what lies behind it, read from the rendered window: the most
+// common colour in the text's area is its background, the pixel furthest from it in luminance
+// is the text's own colour (the inside of a stroke, clear of smoothing).
+struct Reading {
+    QColor background, text;
+    double contrast = 1.0;
+};
+
+Reading ReadContrast(const QImage &shot, const QRect &area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb common = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(common, -1))
+            common = it.key();
+    Reading r{QColor(common), QColor(common), 1.0};
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double c = ContrastRatio(r.background, QColor(it.key()));
+        if (c > r.contrast)
+            r = {r.background, QColor(it.key()), c};
+    }
+    return r;
+}
+
+QString Describe(const QString &what, const Reading &r) {
+    return QStringLiteral("%1: %2 on %3 is %4:1")
+        .arg(what, r.text.name(), r.background.name())
+        .arg(r.contrast, 0, 'f', 1);
+}
+
+} // namespace
+
+class TstDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fonts_data() {
+        QTest::addColumn<qreal>("points");
+        for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+    }
+    // Every text has room and the menu shows its items, in every display and message the
+    // learner meets, with the worksheet scaled as a whole to the learner's font.
+    void fonts() {
+        QFETCH(qreal, points);
+        ApplicationFontSize font(points);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        const double scale = points / 9.0;
+        // X
+        QCOMPARE(w->laMsgs1->font().pointSizeF(), points);
+        // X(, int(std::lround(19 * scale)));
+        const int bar = w->MainMenu1->height();
+        QVERIFY(bar >= TMainMenu::BarHeight);
+        QCOMPARE(w->centralWidget()->y(), bar);
+        QCOMPARE(w->centralWidget()->size(),
+                 QSize(int(std::lround(348 * scale)), int(std::lround(423 * scale))));
+        QCOMPARE(
+            w->Edit12->geometry(),
+            QRect(QPoint(int(std::lround(64 * scale)), int(std::lround(320 * scale))),
+                  QPoint(int(std::lround(104 * scale)) - 1, int(std::lround(352 * scale)) - 1)));
+
+        QStringList problems;
+        const auto check = [&](const QString &state) {
+            for (const QString &p : TextFitProblems(*w.w))
+                problems << state + QStringLiteral(": ") + p;
+        };
+        check(QStringLiteral("start"));
+        w.Click(w->Edit6);
+        check(QStringLiteral("wrong box"));
+        w.Click(w.StepBox());
+        check(QStringLiteral("right box"));
+        w.Type(w.StepBox(), QStringLiteral("0"));
+        check(QStringLiteral("wrong digit"));
+        QTest::keyClick(w.StepBox(), Qt::Key_Backspace);
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        QVERIFY(w->laMsgs1->bold());
+        check(QStringLiteral("completed"));
+        w.Menu(w->About1);
+        if (!w->Memo1->isVisible())
+            problems << QStringLiteral("\"About Karvel\" did not open the panel");
+        check(QStringLiteral("panel"));
+        w.Menu(w->NewProblem1);
+        check(QStringLiteral("new problem"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A resize in layout pixels fits the full-width lines to the scaled window.
+    void resizeAtALargeFont() {
+        ApplicationFontSize font(12);
+        Window w;
+        QVERIFY(w.ok);
+        w->resize(800, w->QMainWindow::height());
+        QTRY_COMPARE(w->QMainWindow::width(), 800);
+        QCOMPARE(int(w->wTmp), 600 - 20);
+        QCOMPARE(w->laAdvert->geometry().left(), 13);
+        QCOMPARE(w->laAdvert->width(), 800 - 27);
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+    }
+
+    // The check itself finds each kind of fault it is for.
+    void fitCheckFindsFaults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("instruction line fixed and clipped") << "laMsgs2 fixed"
+                                                            << "laMsgs2";
+        QTest::newRow("line too low for its text") << "laCopyright low"
+                                                   << "laCopyright";
+        QTest::newRow("box over the score") << "Edit1 on score"
+                                            << "overlaps";
+        QTest::newRow("label past the window's edge") << "laAdvert wide"
+                                                      << "edge";
+        QTest::newRow("button over the memo's text") << "button high"
+                                                     << "covers the memo";
+        QTest::newRow("menu bar too low") << "bar low"
+                                          << "menu";
+    }
+    void fitCheckFindsFaults() {
+        QFETCH(QString, fault);
+        QFETCH(QString, reported);
+        Window w;
+        QVERIFY(w.ok);
+        QVERIFY(TextFitProblems(*w.w).isEmpty());
+        if (fault == "laMsgs2 fixed") {
+            w->laMsgs2->setAutoSize(false);
+            w->laMsgs2->resize(200, w->laMsgs2->height());
+        } else if (fault == "laCopyright low") {
+            w->laCopyright->resize(w->laCopyright->width(), 10);
+        } else if (fault == "Edit1 on score") {
+            w->Edit1->move(60, 104);
+        } else if (fault == "laAdvert wide") {
+            w->laAdvert->resize(400, w->laAdvert->height());
+        } else if (fault == "button high") {
+            w.Menu(w->About1);
+            w->buCloseAbout->move(65, 20);
+        } else if (fault == "bar low") {
+            w->MainMenu1->setFixedHeight(12);
+            QTest::qWait(0);
+        }
+        const QString found = TextFitProblems(*w.w).join(QLatin1Char('\n'));
+        QVERIFY2(found.contains(reported), qPrintable(found));
+    }
+
+    void contrast_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("qt6ct darker")
+            << Qt6ctScheme(QStringLiteral("/usr/share/qt6ct/colors/darker.conf"));
+        QTest::newRow("high contrast black") << HighContrastBlack();
+    }
+    // Every text reads against what lies behind it, at least 4.5:1, in each state of the boxes.
+    void contrast() {
+        QFETCH(QPalette, palette);
+        QVERIFY2(palette.color(QPalette::Window).isValid() &&
+                     palette.color(QPalette::Window) != palette.color(QPalette::WindowText),
+                 "the colour scheme could not be read");
+        ApplicationPalette scheme(palette);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QStringList faults;
+        const auto read = [&](const QString &state, const QList<QWidget *> &controls) {
+            const QImage shot = w->grab().toImage();
+            for (QWidget *c : controls) {
+                // Inside a boxed control's frame; a label's own rectangle.
+                const int inset = qobject_cast<QLabel *>(c) ? 0 : 3;
+                QRect area = c->rect().adjusted(inset, inset, -inset, -inset);
+                if (c == w->Memo1)
+                    area.setBottom(w->buCloseAbout->y() - 1);
+                area.moveTopLeft(c->mapTo(w.w, area.topLeft()));
+                const Reading r = ReadContrast(shot, area);
+                if (r.contrast < 4.5)
+                    faults << Describe(state + QStringLiteral(", ") + c->objectName(), r);
+            }
+        };
+        QList<QWidget *> lines{w->laMsgs1, w->laMsgs2,     w->LabelScore,
+                               w->Label6,  w->laCopyright, w->laAdvert};
+        QList<QWidget *> problemBoxes;
+        for (int k = 1; k <= 5; ++k)
+            problemBoxes << w->EditBox(k);
+        read(QStringLiteral("start"), lines + problemBoxes);
+
+        w.WorkStep(); // Edit8 holds its digit in the chosen box's colour
+        read(QStringLiteral("chosen"), {w->Edit8});
+        w.Click(w.StepBox()); // and now in silver
+        QCOMPARE(w->Edit8->color(), clSilver);
+        QCOMPARE(w.Shade(w->Edit8), QColor(192, 192, 192));
+        read(QStringLiteral("silver"), {w->Edit8});
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        QList<QWidget *> answers;
+        for (int k = 6; k <= 15; ++k)
+            answers << w->EditBox(k);
+        read(QStringLiteral("completed"), answers + lines);
+        w.Menu(w->About1);
+        read(QStringLiteral("panel"), {w->Memo1, w->buCloseAbout});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+KARVEL_TEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"
