@@ -140,9 +140,10 @@ class XServer:
 class Karvel:
     """The real binary, inside its own dbus-run-session, with Qt's accessibility bridge on."""
 
-    def __init__(self, binary, display, workdir):
+    def __init__(self, binary, display, workdir, env=None):
         self.binary = binary
         self.display = display
+        self.extra_env = env or {}
         self.log_path = os.path.join(workdir, "karvel.log")
         self.runtime_dir = os.path.join(workdir, "runtime")
         self.proc = None
@@ -158,6 +159,7 @@ class Karvel:
             env.pop(name, None)
         env.update(DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    XDG_RUNTIME_DIR=self.runtime_dir)
+        env.update(self.extra_env)
         read_end, write_end = os.pipe()
         # The shell tells us the private session bus's address, then becomes karvel, so the
         # status dbus-run-session ends with is karvel's own. bash, because the pipe's descriptor
@@ -431,6 +433,24 @@ class Picture:
         return runs
 
 
+def read_ppm(data, left=0, top=0):
+    """A Picture from a binary PPM (P6, 8 bits), placed at (left, top) on the screen."""
+    fields, pos = [], 0
+    while len(fields) < 4:  # magic, width, height, maximum value; whitespace-separated
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise Failure(f"unexpected picture header {fields!r}")
+    w, h = int(fields[1]), int(fields[2])
+    return Picture(left, top, w, h, data[pos:pos + w * h * 3])
+
+
 class Screen:
     def __init__(self, display):
         self.env = dict(os.environ, DISPLAY=display)
@@ -441,29 +461,17 @@ class Screen:
              "ppm:-"], env=self.env, capture_output=True, timeout=30)
         if result.returncode != 0:
             raise Failure(f"import could not grab the screen: {result.stderr.decode().strip()}")
-        data = result.stdout
-        fields, pos = [], 0
-        while len(fields) < 4:  # magic, width, height, maximum value; whitespace-separated
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            end = pos
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        pos += 1
-        if fields[0] != b"P6" or fields[3] != b"255":
-            raise Failure(f"import gave an unexpected picture header {fields!r}")
-        w, h = int(fields[1]), int(fields[2])
-        return Picture(left, top, w, h, data[pos:pos + w * h * 3])
+        return read_ppm(result.stdout, left, top)
 
 
 class Session:
     """Xvfb, then karvel inside its own session bus, then its accessibility tree; stop() ends all
     of them and is safe to call at any point."""
 
-    def __init__(self, binary):
+    def __init__(self, binary, env=None):
+        """env: variables karvel gets besides its session's own (a desktop's settings, say)."""
         self.binary = os.path.abspath(binary)
+        self.env = env
         self.workdir = tempfile.mkdtemp(prefix="karvel-e2e-")
         self.xserver = XServer(os.path.join(self.workdir, "xvfb.log"))
         self.karvel = None
@@ -482,7 +490,7 @@ class Session:
         display = self.xserver.display
         self.input = Input(display)
         self.screen = Screen(display)
-        self.karvel = Karvel(self.binary, display, self.workdir).start()
+        self.karvel = Karvel(self.binary, display, self.workdir, self.env).start()
         self.a11y = Accessibility(display, self.karvel.bus_address, startup_timeout)
         self.a11y.find_application("Karvel", self.karvel, startup_timeout)
         return self
