@@ -1,7 +1,6 @@
 #include "platformguard.h"
 
 #include <QList>
-#include <QRegularExpression>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -37,19 +36,27 @@ QString DisplayOf(const QString &plugin) {
     return QStringLiteral("the display of the platform plugin \"%1\"").arg(plugin);
 }
 
+// The quoted name that follows the phrase in one of Qt's messages; null if the phrase is absent.
+QString QuotedAfter(const QString &text, const char *phrase) {
+    const qsizetype at = text.indexOf(QLatin1String(phrase));
+    if (at < 0)
+        return QString();
+    const qsizetype open = text.indexOf(QLatin1Char('"'), at);
+    const qsizetype close = open < 0 ? -1 : text.indexOf(QLatin1Char('"'), open + 1);
+    return close < 0 ? QString() : text.mid(open + 1, close - open - 1);
+}
+
 void Watch(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     if (!watching) {
         previousHandler(type, context, text);
         return;
     }
-    static const QRegularExpression missing(
-        QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression unusable(
-        QStringLiteral("Could not load the Qt platform plugin \"([^\"]*)\""));
-    if (const auto m = missing.match(text); m.hasMatch())
-        notFound << m.captured(1);
-    else if (const auto m = unusable.match(text); m.hasMatch())
-        notStarted << m.captured(1);
+    if (const QString plugin = QuotedAfter(text, "Could not find the Qt platform plugin");
+        !plugin.isNull())
+        notFound << plugin;
+    else if (const QString plugin = QuotedAfter(text, "Could not load the Qt platform plugin");
+             !plugin.isNull())
+        notStarted << plugin;
     if (type == QtFatalMsg) {
         const QString line = PlatformGuard::FailureLine(notFound, notStarted);
         std::fprintf(stderr, "karvel: %s\n", qPrintable(line));

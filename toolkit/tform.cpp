@@ -56,6 +56,8 @@ void TForm::ScaleToFont() {
                 label->FitToText();
         }
     }
+    if (auto *menu = qobject_cast<TMainMenu *>(menuWidget()))
+        menu->FitToFont();
     const int bar = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->height() : 0;
     resize(ToPixels(client.width()), ToPixels(client.height()) + bar);
 }

@@ -3,7 +3,7 @@
 #include <QEvent>
 
 TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) {
-    FitToFont();
+    setFixedHeight(BarHeight);
     // Keep the bar on the form on every desktop, as the layout places it.
     setNativeMenuBar(false);
 }
@@ -11,8 +11,6 @@ TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) {
 bool TMainMenu::event(QEvent *event) {
     const bool handled = QMenuBar::event(event);
     switch (event->type()) {
-    case QEvent::ActionAdded:
-    case QEvent::ActionChanged:
     case QEvent::FontChange:
     case QEvent::StyleChange:
         FitToFont();

@@ -16,9 +16,10 @@ public:
 
     explicit TMainMenu(QWidget *parent = nullptr);
 
+    // Takes the height the bar's font needs; the form calls it once its items are in place,
+    // and the bar itself whenever its font or style changes.
+    void FitToFont();
+
 protected:
     bool event(QEvent *event) override;
-
-private:
-    void FitToFont();
 };
