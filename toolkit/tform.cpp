@@ -3,7 +3,7 @@
 #include "tlabel.h"
 #include "tmainmenu.h"
 
-#include <QFontInfo>
+#include <QEvent>
 
 #include <cmath>
 
@@ -11,6 +11,7 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
 
 void TForm::DoCreate() {
     ScaleToFont();
+    m_created = true;
     emit Create(this);
 }
 
@@ -35,31 +36,46 @@ double PixelHeight(const QFont &font, int logicalDpi) {
 } // namespace
 
 void TForm::ScaleToFont() {
+    const double from = m_scale;
+    const double to = PixelHeight(font(), logicalDpiY()) / LayoutFontPixels;
+    // Through layout pixels, so that a form scaled twice lands where one scaled once would.
+    const auto rescale = [&](int pixels) {
+        return int(std::lround(double(std::lround(pixels / from)) * to));
+    };
     // The stored window height includes a menu bar of the layout's height; the bar itself
     // takes what its font needs, and the window grows by any difference.
-    const QSize client(QMainWindow::width(), QMainWindow::height() - TMainMenu::BarHeight);
-    m_scale = PixelHeight(font(), logicalDpiY()) / LayoutFontPixels;
-    if (m_scale != 1.0 && centralWidget()) {
+    const QSize client(QMainWindow::width(), QMainWindow::height() - m_barHeight);
+    m_scale = to;
+    if (to != from && centralWidget()) {
         for (QWidget *control :
              centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QRect g = control->geometry();
             // Edges, not sizes, are rounded, so neighbours stay as far apart as drawn.
-            const int left = ToPixels(g.left()), top = ToPixels(g.top());
-            control->setGeometry(left, top, ToPixels(g.left() + g.width()) - left,
-                                 ToPixels(g.top() + g.height()) - top);
+            const int left = rescale(g.left()), top = rescale(g.top());
+            control->setGeometry(left, top, rescale(g.left() + g.width()) - left,
+                                 rescale(g.top() + g.height()) - top);
             if (control->font().pixelSize() > 0 && control->testAttribute(Qt::WA_SetFont)) {
                 QFont f = control->font();
-                f.setPixelSize(ToPixels(f.pixelSize()));
+                f.setPixelSize(rescale(f.pixelSize()));
                 control->setFont(f);
             }
-            if (auto *label = qobject_cast<TLabel *>(control))
-                label->FitToText();
         }
     }
-    if (auto *menu = qobject_cast<TMainMenu *>(menuWidget()))
+    if (centralWidget())
+        for (auto *label : centralWidget()->findChildren<TLabel *>())
+            label->FitToText();
+    auto *menu = qobject_cast<TMainMenu *>(menuWidget());
+    if (menu)
         menu->FitToFont();
-    const int bar = menuWidget() && menuWidget()->isVisibleTo(this) ? menuWidget()->height() : 0;
-    resize(ToPixels(client.width()), ToPixels(client.height()) + bar);
+    m_barHeight = menu && menu->isVisibleTo(this) ? menu->height() : 0;
+    resize(rescale(client.width()), rescale(client.height()) + m_barHeight);
+}
+
+void TForm::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    // The desktop's font changed while the form is open: follow it as at creation.
+    if (event->type() == QEvent::FontChange && m_created)
+        ScaleToFont();
 }
 
 void TForm::resizeEvent(QResizeEvent *event) {

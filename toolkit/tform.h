@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tmainmenu.h"
+
 #include <QMainWindow>
 
 // A top-level window whose controls live in its central widget (the client area, below the
@@ -10,9 +12,10 @@
 // learner's font is another size, the form scales to it as a whole, the way classic toolkits
 // do: every place and size in the client area, the controls' own pixel fonts and the window's
 // starting size, by the ratio of the window font's pixel height to the one the layout was
-// drawn for. The worksheet keeps its proportions and every text has room at any size. The
-// program itself keeps working in layout pixels: the geometry calls of controls.h and the
-// form's width() take and give them, so handlers never see the scale.
+// drawn for; and again whenever the desktop's font changes. The worksheet keeps its
+// proportions and every text has room at any size. The program itself keeps working in layout
+// pixels: the geometry calls of controls.h and the form's width() take and give them, so
+// handlers never see the scale.
 class TForm : public QMainWindow {
     Q_OBJECT
     // The stored layout's place on the screen (the frame's top-left corner).
@@ -43,10 +46,13 @@ signals:
     void Resize(QObject *Sender);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void ScaleToFont();
 
     double m_scale = 1.0;
+    int m_barHeight = TMainMenu::BarHeight;
+    bool m_created = false;
 };

@@ -142,6 +142,35 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A desktop whose font changes while Karvel is open: the window follows it, landing where a
+    // window opened at that font stands, and comes back to the layout when the font does.
+    void fontChangeWhileOpen() {
+        const auto geometries = [](const Window &w) {
+            QList<QRect> g{QRect(QPoint(), w->size()), w->MainMenu1->geometry()};
+            for (QWidget *c :
+                 w->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                g << c->geometry();
+            return g;
+        };
+        QList<QRect> atTwelve;
+        {
+            ApplicationFontSize font(12);
+            Window w;
+            QVERIFY(w.ok);
+            atTwelve = geometries(w);
+        }
+        Window w;
+        QVERIFY(w.ok);
+        const QList<QRect> atNine = geometries(w);
+        {
+            ApplicationFontSize font(12);
+            QTRY_COMPARE(geometries(w), atTwelve);
+            QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                     qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+        }
+        QTRY_COMPARE(geometries(w), atNine);
+    }
+
     // A resize in layout pixels fits the full-width lines to the scaled window.
     void resizeAtALargeFont() {
         ApplicationFontSize font(12);
