@@ -61,13 +61,16 @@ def main(argv):
         # The whole form scales with the font: 12 pt is 16 px against the layout's 12.
         expect("the window has grown with the font", frame[2] == WINDOW[2] * 16 // 12,
                f"window extents {frame}")
+        # An item the bar has no room for keeps its place in the tree but lies outside the bar,
+        # behind the overflow button.
+        bar = a.extents(a.find("menu bar"))
         for name, item in w.menu.items():
             rect = a.extents(item)
-            inside = (rect[2] > 0 and rect[3] > 0 and frame[0] <= rect[0]
-                      and rect[0] + rect[2] <= frame[0] + frame[2] and frame[1] <= rect[1]
-                      and rect[1] + rect[3] <= frame[1] + 40)
-            expect(f'menu item "{name}" shows in the bar', a.showing(item) and inside,
-                   f"showing {a.showing(item)}, extents {rect} in window {frame}")
+            inside = (rect[2] > 0 and rect[3] > 0 and bar[0] <= rect[0]
+                      and rect[0] + rect[2] <= bar[0] + bar[2] and bar[1] <= rect[1]
+                      and rect[1] + rect[3] <= bar[1] + bar[3])
+            expect(f'menu item "{name}" shows inside the bar', a.showing(item) and inside,
+                   f"showing {a.showing(item)}, extents {rect} in the bar {bar}")
         ok, colours = poll(lambda: set(w.answer_colours().values()), lambda c: c == {SILVER},
                            WAIT)
         expect("the answer boxes are silver", ok, f"colours seen {colours}")
