@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -34,8 +35,11 @@ inline double ContrastRatio(const QColor &a, const QColor &b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Black or white, whichever reads better on the given colour.
-inline QColor TextColorOn(const QColor &background) {
+// The scheme's own text colour where it reads on the given colour (4.5:1), so that a light
+// scheme keeps its look; otherwise black or white, whichever reads better.
+inline QColor TextColorOn(const QColor &background, const QColor &schemeText) {
+    if (ContrastRatio(background, schemeText) >= 4.5)
+        return schemeText;
     return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white)
                ? QColor(Qt::black)
                : QColor(Qt::white);
@@ -50,9 +54,10 @@ inline void ApplyColor(QWidget *control, QPalette::ColorRole role, TColor color)
         return;
     }
     const QColor background = ToQColor(color);
+    const QPalette::ColorRole textRole =
+        role == QPalette::Base ? QPalette::Text : QPalette::WindowText;
     QPalette p = control->palette();
     p.setColor(role, background);
-    p.setColor(role == QPalette::Base ? QPalette::Text : QPalette::WindowText,
-               TextColorOn(background));
+    p.setColor(textRole, TextColorOn(background, QApplication::palette(control).color(textRole)));
     control->setPalette(p);
 }

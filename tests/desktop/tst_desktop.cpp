@@ -230,14 +230,21 @@ private slots:
 
     void contrast_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::addColumn<QColor>("silverText"); // a light scheme's own text colour stays
+        QTest::newRow("light") << QApplication::style()->standardPalette() << QColor(Qt::black);
+        QPalette breeze = QApplication::style()->standardPalette();
+        for (auto role : {QPalette::Text, QPalette::WindowText})
+            breeze.setColor(role, QColor(0x23, 0x26, 0x27));
+        QTest::newRow("light, dark grey text") << breeze << QColor(0x23, 0x26, 0x27);
         QTest::newRow("qt6ct darker")
-            << Qt6ctScheme(QStringLiteral("/usr/share/qt6ct/colors/darker.conf"));
-        QTest::newRow("high contrast black") << HighContrastBlack();
+            << Qt6ctScheme(QStringLiteral("/usr/share/qt6ct/colors/darker.conf"))
+            << QColor(Qt::black);
+        QTest::newRow("high contrast black") << HighContrastBlack() << QColor(Qt::black);
     }
     // Every text reads against what lies behind it, at least 4.5:1, in each state of the boxes.
     void contrast() {
         QFETCH(QPalette, palette);
+        QFETCH(QColor, silverText);
         QVERIFY2(palette.color(QPalette::Window).isValid() &&
                      palette.color(QPalette::Window) != palette.color(QPalette::WindowText),
                  "the colour scheme could not be read");
@@ -272,6 +279,7 @@ private slots:
         QCOMPARE(w->Edit8->color(), clSilver);
         QCOMPARE(w.Shade(w->Edit8), QColor(192, 192, 192));
         read(QStringLiteral("silver"), {w->Edit8});
+        QCOMPARE(w->Edit8->palette().color(QPalette::Text), silverText);
         while (w->SolutionProgress != Done)
             w.WorkStep();
         QList<QWidget *> answers;
