@@ -16,7 +16,7 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import SILVER, Failure, Session, poll, raise_on_signals  # noqa: E402
+from karvel_session import SILVER, Failure, Report, Session, poll, raise_on_signals  # noqa: E402
 from karvel_window import WAIT, WINDOW, Window  # noqa: E402
 
 POINTS = 12
@@ -46,13 +46,8 @@ def main(argv):
     config = tempfile.mkdtemp(prefix="karvel-qt6ct-")
     session = Session(argv[1], env={"QT_QPA_PLATFORMTHEME": "qt6ct",
                                     "XDG_CONFIG_HOME": qt6ct_settings(config, POINTS, SCHEME)})
-    failures = []
-
-    def expect(what, ok, detail):
-        print(f"{'ok  ' if ok else 'FAIL'} {what}" + ("" if ok else f": {detail}"), flush=True)
-        if not ok:
-            failures.append(what)
-
+    report = Report()
+    expect = report.expect
     try:
         session.start()
         w = Window(session)
@@ -94,12 +89,11 @@ def main(argv):
         status = session.karvel.wait(timeout=15)
         expect('"Quit" ends karvel with status 0', status == 0, f"status {status}")
     except Failure as e:
-        failures.append(str(e))
-        print(f"FAIL {e}", file=sys.stderr)
+        report.fail(e)
     finally:
         session.stop()
         shutil.rmtree(config, ignore_errors=True)
-    return 1 if failures else 0
+    return 1 if report.failures else 0
 
 
 if __name__ == "__main__":

@@ -18,8 +18,8 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import (SILVER, WHITE, Failure, _kill_group, poll,  # noqa: E402
-                            raise_on_signals, read_ppm)
+from karvel_session import (SILVER, WHITE, Failure, Report, _kill_group,  # noqa: E402
+                            poll, raise_on_signals, read_ppm)
 from karvel_window import BOX_SIZE, WAIT  # noqa: E402
 
 WESTON = "/usr/bin/weston"
@@ -113,13 +113,8 @@ def main(argv):
     workdir = tempfile.mkdtemp(prefix="karvel-wayland-")
     weston = Weston(workdir)
     karvel = None
-    failures = []
-
-    def expect(what, ok, detail):
-        print(f"{'ok  ' if ok else 'FAIL'} {what}" + ("" if ok else f": {detail}"), flush=True)
-        if not ok:
-            failures.append(what)
-
+    report = Report()
+    expect = report.expect
     try:
         for tool in (WESTON, SCREENSHOOTER, CONVERT):
             if not os.access(tool, os.X_OK):
@@ -168,13 +163,12 @@ def main(argv):
                status == 1 and len(said.splitlines()) == 1 and "nosuchplatform" in said,
                f"status {status}, output {said!r}")
     except (Failure, subprocess.SubprocessError, OSError) as e:
-        failures.append(str(e))
-        print(f"FAIL {e}", file=sys.stderr)
+        report.fail(e)
     finally:
         _kill_group(karvel)
         weston.stop()
         shutil.rmtree(workdir, ignore_errors=True)
-    return 1 if failures else 0
+    return 1 if report.failures else 0
 
 
 if __name__ == "__main__":
