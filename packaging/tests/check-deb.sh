@@ -85,8 +85,12 @@ newest=$(grep -o '<release version="[^"]*"' "$scratch/usr/share/metainfo/$id.met
   head -n 1 | cut -d'"' -f2)
 [[ "$newest" == "$version" ]] || fail "newest release in the metainfo is '$newest', not '$version'"
 
-# apt can install it here as it stands: every dependency resolves and nothing has to go.
-plan=$(apt-get install --simulate --no-install-recommends "$(realpath "$deb")" 2>&1) ||
+# apt can install it here as it stands: every dependency resolves and nothing has to go. apt is
+# asked against this machine's package state with any installed karvel left out, so a machine
+# where Karvel is already installed gets the same plan as one where it never was.
+awk -v RS= -v ORS='\n\n' '$0 !~ /^Package: karvel\n/' /var/lib/dpkg/status >"$scratch/status"
+plan=$(apt-get install --simulate --no-install-recommends -o Dir::State::status="$scratch/status" \
+  "$(realpath "$deb")" 2>&1) ||
   fail "apt cannot install the package: $plan"
 grep -q '^Inst karvel ' <<<"$plan" || fail "apt's plan does not install karvel: $plan"
 if grep -q '^Remv ' <<<"$plan"; then
