@@ -1,0 +1,224 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>réponse à ton dernier essai</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>ce que tu dois faire maintenant</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>tes points</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>signe fois</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>mention de copyright</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>mention</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>trait sous le deuxième nombre</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>trait sous le deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>premier nombre, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>un chiffre de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>premier nombre, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>premier nombre, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>deuxième nombre, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>deuxième nombre, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>premier produit partiel, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>premier produit partiel, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>premier produit partiel, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>deuxième produit partiel, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>deuxième produit partiel, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>deuxième produit partiel, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>résultat, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>résultat, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>résultat, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>résultat, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Ce programme n&apos;est pas encore fini... mais il marche !!
+(Dis-nous si tu trouves des erreurs !)
+
+Écrit par les auteurs de Karvel, novembre 2012 et décembre 2026.
+
+D&apos;autres logiciels gratuits se trouvent ici...
+
+https://karvel.example.org/
+
+Tu y trouveras aussi comment écrire aux auteurs.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>À propos de Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>informations sur Karvel ; le bouton, ou encore « À propos de Karvel », les ferme</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Fermer ces informations</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel : la multiplication posée, version %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Plus d&apos;exercices et leur code : karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, version : %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>Bienvenue ! Entraîne-toi à la multiplication.</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Clique sur la case à remplir en premier.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 les auteurs de Karvel</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Un instant, s&apos;il te plaît....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>J&apos;ai du mal à trouver un bon calcul pour toi. Appuie sur « OK » et je cherche encore. Désolé, c&apos;est un défaut du programme... on essaie de le corriger ! (Tu devras peut-être recommencer plusieurs fois.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Essaie maintenant celui-ci....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Points : %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>Non, désolé... essaie encore</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Bonne case, oui</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Maintenant, tape le bon chiffre dans cette case.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>Non, désolé...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Bon chiffre, bravo</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Clique sur la case à remplir ensuite.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>Calcul terminé ! Bravo !</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Choisis « %1 » ou « %2 »)</translation>
+    </message>
+</context>
+</TS>
