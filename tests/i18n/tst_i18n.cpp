@@ -219,6 +219,28 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), "OK");
     }
 
+    // A right-to-left language turns the whole application's direction (Qt's own translation
+    // says so); the worksheet is written left to right all the same, and its digits stay digits.
+    void worksheetDoesNotMirror() {
+        QList<QRect> leftToRight;
+        {
+            Window w(147, 32);
+            for (int k = 1; k <= 15; ++k)
+                leftToRight << w->EditBox(k)->geometry();
+        }
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        Window w(147, 32);
+        QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+        for (int k = 1; k <= 15; ++k) {
+            QCOMPARE(w->EditBox(k)->geometry(), leftToRight[k - 1]);
+            QCOMPARE(w->EditBox(k)->mapTo(w.w, QPoint(0, 0)),
+                     w->centralWidget()->mapTo(w.w, leftToRight[k - 1].topLeft()));
+        }
+        QCOMPARE(w->Edit1->text() + w->Edit2->text() + w->Edit3->text(), QStringLiteral("147"));
+    }
+
     // A later language replaces an earlier one, and removing it brings English back.
     void switchingLanguages() {
         QCOMPARE(InstallTranslations(QLocale(QStringLiteral("de"))), QStringLiteral("de"));
