@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Übung zum schriftlichen Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Schriftliches Malnehmen Schritt für Schritt üben, Kästchen für Kästchen</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>Multiplikation;Malnehmen;schriftlich;Rechnen;Mathematik;Mathe;Schule;mal;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Schriftliches Multiplizieren üben</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel ist eine Übung zum schriftlichen Multiplizieren: eine dreistellige Zahl mal eine zweistellige Zahl, aus Ziffernkästchen aufgebaut, so wie es in der Schule auf Papier gerechnet wird, mit den beiden Zwischenergebnissen und dem Ergebnis unter einem Strich.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>Das Kind klickt auf das Kästchen, das als Nächstes dran ist, und tippt dann seine Ziffer. Richtige Kästchen und richtige Ziffern bringen Punkte, falsche kosten welche, und zwei Meldungszeilen sagen, was passiert ist und was als Nächstes zu tun ist, bis die Aufgabe gelöst ist und eine neue kommen kann.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Eine neue Aufgabe, das erste Kästchen ist noch nicht gewählt</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Ejercicios de multiplicación escrita</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Practica la multiplicación escrita paso a paso, casilla a casilla</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>multiplicación;cálculo;matemáticas;escuela;por;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Practica la multiplicación escrita</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel es un ejercicio de multiplicación escrita: un número de tres cifras por uno de dos cifras, en casillas tal como se enseña en papel, con los dos productos parciales y el resultado bajo una raya.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>El alumno hace clic en la casilla que va a continuación y luego escribe su cifra. Las casillas y cifras correctas suben los puntos, las incorrectas los bajan, y dos líneas de mensajes dicen qué ha pasado y qué hay que hacer después, hasta terminar la operación y poder pedir otra.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Una operación nueva, esperando a que se elija la primera casilla</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>

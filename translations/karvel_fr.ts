@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Exercices de multiplication posée</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>S&apos;entraîner à la multiplication posée, étape par étape, case par case</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>multiplication;calcul;mathématiques;maths;école;fois;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>S&apos;entraîner à la multiplication posée</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel est un exercice de multiplication posée : un nombre à trois chiffres multiplié par un nombre à deux chiffres, présenté en cases comme on l&apos;apprend sur papier, avec les deux produits partiels et le résultat sous un trait.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>L&apos;élève clique sur la case à remplir ensuite, puis tape son chiffre. Les bonnes cases et les bons chiffres font monter les points, les erreurs les font baisser, et deux lignes de messages disent ce qui s&apos;est passé et ce qu&apos;il faut faire ensuite, jusqu&apos;à ce que le calcul soit terminé et qu&apos;un nouveau puisse commencer.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Un nouveau calcul, en attendant le choix de la première case</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -114,8 +150,8 @@ Other freeware, shareware is available at...
 https://karvel.example.org/
 
 The authors&apos; contact details are to be found at that address.</source>
-        <translation>Ce programme n&apos;est pas encore fini... mais il marche !!
-(Dis-nous si tu trouves des erreurs !)
+        <translation>Ce programme n&apos;est pas encore fini... mais il marche&#xa0;!!
+(Dis-nous si tu trouves des erreurs&#xa0;!)
 
 Écrit par les auteurs de Karvel, novembre 2012 et décembre 2026.
 
@@ -131,7 +167,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>information about Karvel; its button, or About Karvel again, closes it</source>
-        <translation>informations sur Karvel ; le bouton, ou encore « À propos de Karvel », les ferme</translation>
+        <translation>informations sur Karvel&#xa0;; le bouton, ou encore «&#xa0;À propos de Karvel&#xa0;», les ferme</translation>
     </message>
     <message>
         <source>Close this information panel</source>
@@ -148,19 +184,19 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>Karvel: long multiplication practice, version %1</source>
         <extracomment>%1 is the version, a date; it ends the title.</extracomment>
-        <translation>Karvel : la multiplication posée, version %1</translation>
+        <translation>Karvel&#xa0;: la multiplication posée, version %1</translation>
     </message>
     <message>
         <source>More drills and their source: karvel.example.org</source>
-        <translation>Plus d&apos;exercices et leur code : karvel.example.org</translation>
+        <translation>Plus d&apos;exercices et leur code&#xa0;: karvel.example.org</translation>
     </message>
     <message>
         <source>Karvel, Version: %1</source>
-        <translation>Karvel, version : %1</translation>
+        <translation>Karvel, version&#xa0;: %1</translation>
     </message>
     <message>
         <source>Welcome to the long multiplication helper!</source>
-        <translation>Bienvenue ! Entraîne-toi à la multiplication.</translation>
+        <translation>Bienvenue&#xa0;! Entraîne-toi à la multiplication.</translation>
     </message>
     <message>
         <source>Click on the box which should be done first.</source>
@@ -176,7 +212,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
-        <translation>J&apos;ai du mal à trouver un bon calcul pour toi. Appuie sur « OK » et je cherche encore. Désolé, c&apos;est un défaut du programme... on essaie de le corriger ! (Tu devras peut-être recommencer plusieurs fois.)</translation>
+        <translation>J&apos;ai du mal à trouver un bon calcul pour toi. Appuie sur «&#xa0;OK&#xa0;» et je cherche encore. Désolé, c&apos;est un défaut du programme... on essaie de le corriger&#xa0;! (Tu devras peut-être recommencer plusieurs fois.)</translation>
     </message>
     <message>
         <source>Now try this one....</source>
@@ -185,7 +221,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>Score is %1</source>
         <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
-        <translation>Points : %1</translation>
+        <translation>Points&#xa0;: %1</translation>
     </message>
     <message>
         <source>No, sorry... try again</source>
@@ -213,12 +249,12 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>Problem completed! Well done!</source>
-        <translation>Calcul terminé ! Bravo !</translation>
+        <translation>Calcul terminé&#xa0;! Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
         <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
-        <translation>          (Choisis « %1 » ou « %2 »)</translation>
+        <translation>          (Choisis «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;»)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Esercizi di moltiplicazione in colonna</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Allenati con la moltiplicazione in colonna, passo dopo passo, casella per casella</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>moltiplicazione;calcolo;matematica;scuola;per;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Allenati con la moltiplicazione in colonna</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel è un esercizio per la moltiplicazione in colonna: un numero di tre cifre per un numero di due cifre, disposto in caselle come si impara sul quaderno, con i due prodotti parziali e il risultato sotto una linea.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>L&apos;alunno clicca sulla prossima casella da fare, poi scrive la sua cifra. Le caselle e le cifre giuste fanno salire i punti, quelle sbagliate li fanno scendere, e due righe di messaggi dicono cosa è successo e cosa fare adesso, finché l&apos;operazione è finita e se ne può avere una nuova.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Una nuova operazione, in attesa della scelta della prima casella</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>

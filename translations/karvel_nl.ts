@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Keersommen onder elkaar oefenen</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Oefen keersommen onder elkaar, stap voor stap, vakje voor vakje</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>vermenigvuldigen;keersom;rekenen;wiskunde;school;keer;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Oefen keersommen onder elkaar</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel is een oefenprogramma voor keersommen onder elkaar: een getal van drie cijfers keer een getal van twee cijfers, in vakjes gezet zoals je het op papier leert, met de twee tussenuitkomsten en de uitkomst onder een streep.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>De leerling klikt op het vakje dat nu aan de beurt is en typt dan het cijfer. Goede vakjes en goede cijfers leveren punten op, foute kosten punten, en twee berichtregels zeggen wat er gebeurde en wat je nu moet doen, tot de som af is en er een nieuwe kan komen.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Een nieuwe som, het eerste vakje is nog niet gekozen</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Treino da conta de multiplicar</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Treine a conta de multiplicar passo a passo, quadradinho por quadradinho</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>multiplicação;conta;matemática;escola;vezes;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Treine a conta de multiplicar</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel é um treino da conta de multiplicar armada: um número de três algarismos vezes um de dois algarismos, montado em quadradinhos do jeito que se aprende no papel, com os dois produtos parciais e o resultado embaixo de um traço.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>O aluno clica no quadradinho que vem a seguir e depois digita o algarismo. Quadradinhos e algarismos certos dão pontos, os errados tiram pontos, e duas linhas de mensagem dizem o que aconteceu e o que fazer agora, até a conta terminar e uma nova poder começar.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Uma conta nova, esperando a escolha do primeiro quadradinho</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>

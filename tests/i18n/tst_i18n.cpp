@@ -114,8 +114,8 @@ class TstI18n : public QObject {
 private slots:
     void cleanup() { RemoveTranslations(); }
 
-    // lupdate run over today's code and layout into a copy of the language's file: a text
-    // added or changed in the code shows up there as unfinished.
+    // lupdate run over today's code, layout and menu entry texts into a copy of the language's
+    // file: a text added or changed in them shows up there as unfinished.
     void everyTextHasAFinishedTranslation_data() { Languages(); }
     void everyTextHasAFinishedTranslation() {
         QFETCH(QString, language);
@@ -129,7 +129,8 @@ private slots:
         lupdate.start(QStringLiteral(KARVEL_LUPDATE),
                       {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
                        QStringLiteral("none"), QStringLiteral("app"), QStringLiteral("exercise"),
-                       QStringLiteral("toolkit"), QStringLiteral("-ts"), ts});
+                       QStringLiteral("toolkit"), QStringLiteral("packaging/texts.cpp"),
+                       QStringLiteral("-ts"), ts});
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
 
