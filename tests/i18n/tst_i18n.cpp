@@ -3,6 +3,7 @@
 #include "window.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -71,9 +72,20 @@ QString Placeholders(const QString &text) {
 class TstI18n : public QObject {
     Q_OBJECT
 
-    // One row per language Karvel speaks. The expected texts are what a teacher of that language
-    // says; the window must show them under that locale.
+    // One row per translation in translations/, so a new .ts file is tested as it arrives.
     static void Languages() {
+        QTest::addColumn<QString>("language");
+        const QDir folder(QStringLiteral(KARVEL_SOURCE_DIR "/translations"));
+        const QStringList files = folder.entryList({QStringLiteral("karvel_*.ts")}, QDir::Files);
+        QVERIFY(files.size() >= 6);
+        for (QString file : files) {
+            const QString language = file.remove(QStringLiteral("karvel_")).chopped(3);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    // What a teacher of each language says; the window must show it under that locale.
+    static void LanguagesSpoken() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("welcome");
         QTest::addColumn<QString>("rightBox");
@@ -160,7 +172,7 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    void windowSpeaksTheLanguage_data() { Languages(); }
+    void windowSpeaksTheLanguage_data() { LanguagesSpoken(); }
     void windowSpeaksTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, welcome);
