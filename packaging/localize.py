@@ -8,8 +8,8 @@ The texts come from the "Menu entry" context of each karvel_LANG.ts (packaging/t
 the English ones). The files are written to OUTPUT_DIR under their own names. In the desktop
 entry each `Key=text` line gains `Key[LANG]=translation` lines; in the metainfo each
 `<element>text</element>` line gains `<element xml:lang="LANG">` lines, and `<languages/>`
-becomes the list of languages. A text of the context that neither file has, or a
-translation that is not finished, stops the build: they would have drifted apart.
+becomes the list of languages. A text that is not finished yet stays English; a text of
+the context that neither file has stops the build: the files would have drifted apart.
 """
 
 import os
@@ -25,23 +25,25 @@ METAINFO_ELEMENTS = ("name", "summary", "p", "li", "caption")
 
 
 def read_ts(path):
-    language = ET.parse(path).getroot().get("language")
-    texts = {}
-    for context in ET.parse(path).getroot().iter("context"):
+    """The language and its finished translations; the English texts of the rest."""
+    root = ET.parse(path).getroot()
+    texts, english = {}, set()
+    for context in root.iter("context"):
         if context.findtext("name") != CONTEXT:
             continue
         for message in context.iter("message"):
-            translation = message.find("translation")
+            source, translation = message.findtext("source"), message.find("translation")
             if translation.get("type") or not translation.text:
-                sys.exit(f"{path}: no finished translation of {message.findtext('source')!r}")
-            texts[message.findtext("source")] = translation.text
-    if not texts:
-        sys.exit(f"{path}: no texts in the context {CONTEXT!r}")
-    return language, texts
+                # A translation under way leaves the build working; pkg_l10n names the gap.
+                print(f"{path}: no finished translation of {source!r}", file=sys.stderr)
+                english.add(source)
+            else:
+                texts[source] = translation.text
+    return root.get("language"), texts, english
 
 
 def localize(kind, template, translations, used):
-    sources = set().union(*(texts for _, texts in translations))
+    sources = set().union(*(texts.keys() | english for _, texts, english in translations))
     out = []
     for line in template.splitlines():
         out.append(line)
@@ -49,18 +51,19 @@ def localize(kind, template, translations, used):
             m = re.fullmatch(r"([A-Za-z]+)=(.*)", line)
             if m and m.group(1) in DESKTOP_KEYS and m.group(2) in sources:
                 used.add(m.group(2))
-                out += [f"{m.group(1)}[{lang}]={texts[m.group(2)]}" for lang, texts in translations]
+                out += [f"{m.group(1)}[{lang}]={texts[m.group(2)]}"
+                        for lang, texts, _ in translations if m.group(2) in texts]
         else:
             m = re.fullmatch(r"(\s*)<(\w+)>(.*)</\2>", line)
             text = m and m.group(3).replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">")
             if m and m.group(2) in METAINFO_ELEMENTS and text in sources:
                 used.add(text)
                 out += [f'{m.group(1)}<{m.group(2)} xml:lang="{lang}">{escape(texts[text])}'
-                        f"</{m.group(2)}>" for lang, texts in translations]
+                        f"</{m.group(2)}>" for lang, texts, _ in translations if text in texts]
             elif line.strip() == "<languages/>":
                 indent = line[:len(line) - len(line.lstrip())]
                 out[-1:] = [f"{indent}<languages>"] + \
-                    [f'{indent}  <lang percentage="100">{lang}</lang>' for lang, _ in translations] + \
+                    [f'{indent}  <lang>{lang}</lang>' for lang, _, _ in translations] + \
                     [f"{indent}</languages>"]
     return "\n".join(out) + "\n"
 
@@ -75,7 +78,7 @@ def main(argv):
     for kind, template in (("desktop", desktop), ("metainfo", metainfo)):
         with open(template, encoding="utf-8") as f:
             written[template] = localize(kind, f.read(), translations, used)
-    missing = set().union(*(texts for _, texts in translations)) - used
+    missing = set().union(*(texts.keys() | english for _, texts, english in translations)) - used
     if missing:
         sys.exit(f"neither file has these texts of {CONTEXT!r}: {sorted(missing)}")
     os.makedirs(output_dir, exist_ok=True)
