@@ -27,7 +27,7 @@ int main(int argc, char **argv) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Karvel"));
     // The learner's language, as the desktop session sets it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-    InstallTranslations(QLocale::system());
+    InstallTranslations(QLocale::system().uiLanguages());
     Application->RequireDerivedFormResource = true;
     Application->Initialize();
     try {

@@ -1,7 +1,9 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -15,6 +17,20 @@ const QString kOwnFolder = QStringLiteral(":/i18n");
 QPointer<QTranslator> own;
 QPointer<QTranslator> qtBase;
 
+// A child in Portugal reads Brazilian Portuguese far better than English: when none of the
+// locale's languages has a file as named, the same language of another country will do.
+bool LoadOtherCountry(QTranslator &translator, const QStringList &uiLanguages) {
+    const QStringList files = QDir(kOwnFolder).entryList({QStringLiteral("karvel_*.qm")});
+    for (const QString &uiLanguage : uiLanguages) {
+        const QString language = uiLanguage.section(QLatin1Char('-'), 0, 0);
+        const QString prefix = QStringLiteral("karvel_%1_").arg(language);
+        for (const QString &file : files)
+            if (file.startsWith(prefix) && translator.load(file, kOwnFolder))
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void RemoveTranslations() {
@@ -22,12 +38,19 @@ void RemoveTranslations() {
     delete qtBase.data();
 }
 
-QString InstallTranslations(const QLocale &locale) {
+QString InstallTranslations(const QStringList &uiLanguages) {
     RemoveTranslations();
     auto ownTexts = std::make_unique<QTranslator>(QCoreApplication::instance());
-    // Tries each of the locale's UI languages in turn, first as given ("de_AT"), then without
-    // the country ("de"); English has no file of its own, so it finds nothing and stays.
-    if (!ownTexts->load(locale, QStringLiteral("karvel"), QStringLiteral("_"), kOwnFolder))
+    // Each language in turn, first as given ("de-AT"), then without the country ("de");
+    // English has no file of its own, so it finds nothing and stays.
+    const auto found = [&] {
+        for (const QString &uiLanguage : uiLanguages)
+            if (ownTexts->load(QLocale(uiLanguage), QStringLiteral("karvel"), QStringLiteral("_"),
+                               kOwnFolder))
+                return true;
+        return LoadOtherCountry(*ownTexts, uiLanguages);
+    };
+    if (!found())
         return {};
     const QString language = ownTexts->language().replace(QLatin1Char('-'), QLatin1Char('_'));
     QCoreApplication::installTranslator(ownTexts.get());

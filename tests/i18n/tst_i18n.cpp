@@ -180,7 +180,7 @@ private slots:
         QFETCH(QString, scoreOf4);
         QFETCH(QString, okButton);
         // A country the file does not name still finds its language.
-        QCOMPARE(InstallTranslations(QLocale(language + QStringLiteral("_CH"))), language);
+        QCOMPARE(InstallTranslations({language + QStringLiteral("-CH")}), language);
         {
             Window w(147, 32);
             QVERIFY(w.ok);
@@ -201,7 +201,7 @@ private slots:
     void nothingLeftInEnglish() {
         QFETCH(QString, language);
         const QStringList english = TextsAlongThePath();
-        QVERIFY(!InstallTranslations(QLocale(language)).isEmpty());
+        QVERIFY(!InstallTranslations({language}).isEmpty());
         const QStringList translated = TextsAlongThePath();
         QCOMPARE(translated.size(), english.size());
         QStringList untranslated;
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(untouched.first(), QStringLiteral("Welcome to the long multiplication helper!"));
         QVERIFY(untouched.contains(QStringLiteral("          (Click 'New problem' or 'Quit')")));
         QVERIFY(untouched.contains(QStringLiteral("Score is 0")));
-        QCOMPARE(InstallTranslations(locale), QString());
+        QCOMPARE(InstallTranslations(locale.uiLanguages()), QString());
         QCOMPARE(TextsAlongThePath(), untouched);
         QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
         QCOMPARE(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), "OK");
@@ -254,10 +254,28 @@ private slots:
         QCOMPARE(w->Edit1->text() + w->Edit2->text() + w->Edit3->text(), QStringLiteral("147"));
     }
 
+    // The first of the locale's languages that Karvel speaks wins; a language it has only for
+    // another country is taken when nothing else fits.
+    void choosingTheLanguage_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portugal's Portuguese") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Swahili, then French") << QStringList{"sw-KE", "fr-FR"} << "fr";
+        QTest::newRow("Portugal, then French") << QStringList{"pt-PT", "fr-FR"} << "fr";
+        QTest::newRow("Swahili alone") << QStringList{"sw-KE"} << "";
+    }
+    void choosingTheLanguage() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(InstallTranslations(uiLanguages), chosen);
+    }
+
     // A later language replaces an earlier one, and removing it brings English back.
     void switchingLanguages() {
-        QCOMPARE(InstallTranslations(QLocale(QStringLiteral("de"))), QStringLiteral("de"));
-        QCOMPARE(InstallTranslations(QLocale(QStringLiteral("fr_FR"))), QStringLiteral("fr"));
+        QCOMPARE(InstallTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+        QCOMPARE(InstallTranslations({QStringLiteral("fr-FR")}), QStringLiteral("fr"));
         QCOMPARE(QCoreApplication::translate("TKarvelf1", "Quit"), QStringLiteral("Quitter"));
         RemoveTranslations();
         QCOMPARE(QCoreApplication::translate("TKarvelf1", "Quit"), QStringLiteral("Quit"));
