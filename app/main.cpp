@@ -1,5 +1,6 @@
 #include "application.h"
 #include "karvelf1.h"
+#include "translations.h"
 
 #include <cstdio>
 
@@ -25,6 +26,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Karvel"));
+    // The learner's language, as the desktop session sets it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    InstallTranslations(QLocale::system().uiLanguages());
     Application->RequireDerivedFormResource = true;
     Application->Initialize();
     try {

@@ -39,6 +39,9 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
            fonts-liberation2; do
   grep -qxF "$dep" <<<"$dependedOn" || fail "Depends lacks $dep"
 done
+# Qt's own translations (the message box's button in the learner's language).
+grep -qw qt6-translations-l10n <<<"$(field Recommends)" ||
+  fail "Recommends lacks qt6-translations-l10n"
 # A development package would drag headers and a compiler onto a learner's machine.
 if grep -q -- '-dev$' <<<"$dependedOn"; then
   fail "Depends names a development package"

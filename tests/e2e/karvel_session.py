@@ -140,8 +140,9 @@ class XServer:
 class Karvel:
     """The real binary, inside its own dbus-run-session, with Qt's accessibility bridge on."""
 
-    def __init__(self, binary, display, workdir):
+    def __init__(self, binary, display, workdir, language):
         self.binary = binary
+        self.language = language
         self.display = display
         self.log_path = os.path.join(workdir, "karvel.log")
         self.runtime_dir = os.path.join(workdir, "runtime")
@@ -158,6 +159,11 @@ class Karvel:
             env.pop(name, None)
         env.update(DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    XDG_RUNTIME_DIR=self.runtime_dir)
+        # The language is the test's choice, never the machine's: LANGUAGE names it, and the
+        # locale variables that could name another are dropped.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+            env.pop(name, None)
+        env.update(LANG="C.UTF-8", **({"LANGUAGE": self.language} if self.language else {}))
         read_end, write_end = os.pipe()
         # The shell tells us the private session bus's address, then becomes karvel, so the
         # status dbus-run-session ends with is karvel's own. bash, because the pipe's descriptor
@@ -462,8 +468,10 @@ class Session:
     """Xvfb, then karvel inside its own session bus, then its accessibility tree; stop() ends all
     of them and is safe to call at any point."""
 
-    def __init__(self, binary):
+    def __init__(self, binary, language=None):
+        """language: the value of LANGUAGE for karvel, e.g. "de"; None for the C locale."""
         self.binary = os.path.abspath(binary)
+        self.language = language
         self.workdir = tempfile.mkdtemp(prefix="karvel-e2e-")
         self.xserver = XServer(os.path.join(self.workdir, "xvfb.log"))
         self.karvel = None
@@ -482,7 +490,7 @@ class Session:
         display = self.xserver.display
         self.input = Input(display)
         self.screen = Screen(display)
-        self.karvel = Karvel(self.binary, display, self.workdir).start()
+        self.karvel = Karvel(self.binary, display, self.workdir, self.language).start()
         self.a11y = Accessibility(display, self.karvel.bus_address, startup_timeout)
         self.a11y.find_application("Karvel", self.karvel, startup_timeout)
         return self
