@@ -60,8 +60,9 @@ void TKarvelf1::FormCreate(QObject *) {
     SetLeft(Karvelf1, 100);
     Randomize();
     buCloseAbout->hide();
-    setWindowTitle(QStringLiteral("Karvel: long multiplication practice, version ") + Ver);
-    laAdvert->setText(QStringLiteral("More drills and their source: karvel.example.org"));
+    //: %1 is the version, a date; it ends the title.
+    setWindowTitle(tr("Karvel: long multiplication practice, version %1").arg(Ver));
+    laAdvert->setText(tr("More drills and their source: karvel.example.org"));
     PrevN1 = 999;
     PrevN2 = 999;
 
@@ -69,7 +70,7 @@ void TKarvelf1::FormCreate(QObject *) {
     SetHeight(Memo1, 330);
     SetTop(Memo1, 0);
     Memo1->LinesAdd(QString());
-    Memo1->LinesAdd(QStringLiteral("Karvel, Version: ") + Ver);
+    Memo1->LinesAdd(tr("Karvel, Version: %1").arg(Ver));
 
     for (int k = 1; k <= 15; ++k)
         EditBox(k)->show();
@@ -80,10 +81,10 @@ void TKarvelf1::FormCreate(QObject *) {
     Score = 0;
     Progress = 1;
     SolutionProgress = RtBoxNotChosen;
-    LabelScore->setText(QStringLiteral("Score is 0"));
-    laMsgs1->setText(QStringLiteral("Welcome to the long multiplication helper!"));
-    laMsgs2->setText(QStringLiteral("Click on the box which should be done first."));
-    laCopyright->setText(QStringLiteral("Copyright (c) 2012-2026 the Karvel authors"));
+    ShowScore();
+    laMsgs1->setText(tr("Welcome to the long multiplication helper!"));
+    laMsgs2->setText(tr("Click on the box which should be done first."));
+    laCopyright->setText(tr("Copyright (c) 2012-2026 the Karvel authors"));
     for (TLabel *side : {Label1, Label2, Label3, Label4, Label5})
         side->hide();
     EditBoxColor(clSilver);

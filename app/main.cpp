@@ -1,6 +1,7 @@
 #include "application.h"
 #include "karvelf1.h"
 #include "platformguard.h"
+#include "translations.h"
 
 #include <cstdio>
 
@@ -28,6 +29,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Karvel"));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Karvel"));
+    // The learner's language, as the desktop session sets it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    InstallTranslations(QLocale::system().uiLanguages());
     Application->RequireDerivedFormResource = true;
     Application->Initialize();
     try {

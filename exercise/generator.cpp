@@ -11,7 +11,7 @@ void TKarvelf1::ChooseProb() {
     bool OK = false;
     QString STMP;
 
-    laMsgs1->setText(QStringLiteral("One moment please...."));
+    laMsgs1->setText(tr("One moment please...."));
     laMsgs2->setText(QString());
 
     for (;;) {
@@ -63,7 +63,7 @@ void TKarvelf1::ChooseProb() {
 
         if (OK)
             break;
-        ShowMessage(QStringLiteral(
+        ShowMessage(tr(
             "Having trouble finding a good question for you. Please press 'ok' and I'll try some "
             "more. Sorry about this weakness in the program... trying to eliminate it! (You may "
             "have to do this several times.)"));
@@ -92,7 +92,7 @@ void TKarvelf1::ChooseProb() {
     Progress = 1;
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setBold(false);
-    laMsgs1->setText(QStringLiteral("Now try this one...."));
+    laMsgs1->setText(tr("Now try this one...."));
     for (int k = 6; k <= 15; ++k)
         EditBox(k)->setEnabled(true);
 }

@@ -3,7 +3,8 @@
 #include <limits>
 
 void TKarvelf1::ShowScore() {
-    LabelScore->setText(QStringLiteral("Score is ") + QString::number(Score));
+    //: %1 is the score, a whole number that can grow past 1000.
+    LabelScore->setText(tr("Score is %1").arg(Score));
 }
 
 void TKarvelf1::IncScore(quint8 amount) {
@@ -29,14 +30,14 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     if (SolutionProgress != RtBoxNotChosen)
         return;
     if (!RightBox()) {
-        laMsgs1->setText(QStringLiteral("No, sorry... try again"));
+        laMsgs1->setText(tr("No, sorry... try again"));
         DecScore(2);
         return;
     }
     IncScore(4);
     SolutionProgress = RtBoxChosen;
-    laMsgs1->setText(QStringLiteral("Right box, yes"));
-    laMsgs2->setText(QStringLiteral("Now enter correct digit for that box."));
+    laMsgs1->setText(tr("Right box, yes"));
+    laMsgs2->setText(tr("Now enter correct digit for that box."));
     EditBoxColor(clSilver);
     TEdit *box = EditBox(StepBox[Progress]);
     box->setEnabled(true);
@@ -58,21 +59,23 @@ void TKarvelf1::Edit6Change(QObject *) {
         return;
     if (!RightValue()) {
         DecScore(1);
-        laMsgs1->setText(QStringLiteral("No, sorry..."));
+        laMsgs1->setText(tr("No, sorry..."));
         return;
     }
     IncScore(4);
     ++Progress;
     SolutionProgress = RtBoxNotChosen;
-    laMsgs1->setText(QStringLiteral("Correct digit, good"));
-    laMsgs2->setText(QStringLiteral("Click on the box which should be done next."));
+    laMsgs1->setText(tr("Correct digit, good"));
+    laMsgs2->setText(tr("Click on the box which should be done next."));
     for (int k = 6; k <= 15; ++k)
         EditBox(k)->setEnabled(true);
     if (Progress == 11) {
         SolutionProgress = Done;
         laMsgs1->setBold(true);
-        laMsgs1->setText(QStringLiteral("Problem completed! Well done!"));
+        laMsgs1->setText(tr("Problem completed! Well done!"));
         EditBoxColor(clDefault);
-        laMsgs2->setText(QStringLiteral("          (Click 'New problem' or 'Quit')"));
+        // The hint names the menu items by their captions, so it always matches the menu bar.
+        //: The ten blanks indent the hint; %1 and %2 are the menu items "New problem" and "Quit".
+        laMsgs2->setText(tr("          (Click '%1' or '%2')").arg(NewProblem1->text(), N1->text()));
     }
 }

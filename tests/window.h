@@ -82,6 +82,19 @@ public:
         return shot.pixelColor(box->mapTo(w, QPoint(4, box->height() / 2)));
     }
 
+    // The five problem boxes keep their default colour whatever the answer boxes do.
+    QString ProblemBoxesNotDefault() const {
+        for (int k = 1; k <= 5; ++k) {
+            TEdit *box = w->EditBox(k);
+            if (box->color() != clDefault || Shade(box) != QColor(Qt::white))
+                return QStringLiteral("Edit%1 is %2, shown as %3")
+                    .arg(k)
+                    .arg(box->color(), 0, 16)
+                    .arg(Shade(box).name());
+        }
+        return {};
+    }
+
     TKarvelf1 *w = nullptr;
     bool ok = false;
 };

@@ -7,7 +7,7 @@ namespace {
 
 class DefaultRandom : public RandomSource {
 public:
-    void Seed(unsigned seed) { m_engine.seed(seed); }
+    void Seed(unsigned seed) override { m_engine.seed(seed); }
     int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 
 private:
@@ -23,7 +23,7 @@ void Randomize() {
     // The millisecond tick: time since an arbitrary start, as the classic tick count.
     const auto ticks = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
-    defaultSource.Seed(static_cast<unsigned>(ticks.count()));
+    current->Seed(static_cast<unsigned>(ticks.count()));
 }
 
 int Random(int n) {

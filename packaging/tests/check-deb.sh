@@ -39,8 +39,10 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
            fonts-liberation2; do
   grep -qxF "$dep" <<<"$dependedOn" || fail "Depends lacks $dep"
 done
-recommends=$(field Recommends)
-tr ',' '\n' <<<"$recommends" | awk '{ print $1 }' | grep -qxF qt6-wayland ||
+# Qt's own translations (the message box's button in the learner's language).
+grep -qw qt6-translations-l10n <<<"$(field Recommends)" ||
+  fail "Recommends lacks qt6-translations-l10n"
+grep -qw qt6-wayland <<<"$(field Recommends)" ||
   fail "Recommends lacks qt6-wayland, so a Wayland desktop would need an X server"
 # A development package would drag headers and a compiler onto a learner's machine.
 if grep -q -- '-dev$' <<<"$dependedOn"; then
@@ -88,8 +90,12 @@ newest=$(grep -o '<release version="[^"]*"' "$scratch/usr/share/metainfo/$id.met
   head -n 1 | cut -d'"' -f2)
 [[ "$newest" == "$version" ]] || fail "newest release in the metainfo is '$newest', not '$version'"
 
-# apt can install it here as it stands: every dependency resolves and nothing has to go.
-plan=$(apt-get install --simulate --no-install-recommends "$(realpath "$deb")" 2>&1) ||
+# apt can install it here as it stands: every dependency resolves and nothing has to go. apt is
+# asked against this machine's package state with any installed karvel left out, so a machine
+# where Karvel is already installed gets the same plan as one where it never was.
+awk -v RS= -v ORS='\n\n' '$0 !~ /^Package: karvel\n/' /var/lib/dpkg/status >"$scratch/status"
+plan=$(apt-get install --simulate --no-install-recommends -o Dir::State::status="$scratch/status" \
+  "$(realpath "$deb")" 2>&1) ||
   fail "apt cannot install the package: $plan"
 grep -q '^Inst karvel ' <<<"$plan" || fail "apt's plan does not install karvel: $plan"
 if grep -q '^Remv ' <<<"$plan"; then

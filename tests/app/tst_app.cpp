@@ -52,8 +52,8 @@ private slots:
         QCOMPARE(w->pos(), QPoint(100, 60));
         QCOMPARE(w->size(), QSize(348, 443));
         QCOMPARE(w->centralWidget()->size(), QSize(348, 423));
-        QVERIFY(w->windowTitle().endsWith(QStringLiteral("14 Nov 12")));
-        QVERIFY(w->windowTitle().size() > Ver.size());
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Karvel: long multiplication practice, version 14 Nov 12"));
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Welcome to the long multiplication helper!"));
         QVERIFY(!w->laMsgs1->bold());
         QCOMPARE(w->laMsgs2->text(),
@@ -78,6 +78,7 @@ private slots:
             QCOMPARE(box->color(), clSilver);
             QCOMPARE(w.Shade(box), QColor(192, 192, 192));
         }
+        QVERIFY2(w.ProblemBoxesNotDefault().isEmpty(), qPrintable(w.ProblemBoxesNotDefault()));
         QCOMPARE(w.Shade(w->Panel1), QColor(128, 128, 128));
         for (TLabel *side : {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5})
             QVERIFY(!side->isVisible());
@@ -86,6 +87,17 @@ private slots:
             QCOMPARE(line->geometry(), QRect(10, line->y(), 328, line->height()));
         QVERIFY(!w->laCopyright->text().isEmpty() && w->laCopyright->text() != "laCopyright");
         QVERIFY(!w->laAdvert->text().isEmpty() && w->laAdvert->text() != "laAdvert");
+    }
+
+    // Two launches begin with different problems only if each seeds the source afresh.
+    void startUpSeedsTheSourceOnceBeforeTheFirstProblem() {
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(147, 32, &script));
+        Window w;
+        QVERIFY(w.ok);
+        QCOMPARE(script.Seeds().size(), std::size_t(1));
+        QCOMPARE(script.Seeds()[0].afterDraws, std::size_t(0));
+        QCOMPARE(w->N[1], 147);
     }
 
     void layout_data() {

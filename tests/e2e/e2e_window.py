@@ -3,6 +3,7 @@
 back through the accessibility tree and the screen's pixels.
 
 Usage: /usr/bin/python3 e2e_window.py PATH/TO/karvel
+       /usr/bin/python3 e2e_window.py --first-problem PATH/TO/karvel  (prints it and stops)
 
 Prints one line per check ("ok" or "FAIL" with what was expected and what was seen) and ends
 with status 0 only when every check passed.
@@ -10,6 +11,7 @@ with status 0 only when every check passed.
 
 import os
 import re
+import subprocess
 import sys
 import traceback
 
@@ -241,7 +243,40 @@ def resize_and_quit(c, w):
              lambda: "still running 15 s later" if status is None else status, timeout=0)
 
 
+def first_problem(binary):
+    """Starts karvel on a display of its own and returns the problem it begins with. A process
+    of its own each time: libatspi stays bound to the first accessibility bus it reached."""
+    result = subprocess.run([sys.executable, os.path.abspath(__file__), "--first-problem", binary],
+                            capture_output=True, text=True, timeout=120)
+    if result.returncode != 0:
+        raise Failure(f"a launch to read the first problem failed:\n{result.stdout}{result.stderr}")
+    return result.stdout.strip()
+
+
+def launches_differ(c, binary, launches=3):
+    c.phase(f"{launches} more launches")
+    problems = [first_problem(binary) for _ in range(launches)]
+    # Two launches meet the same problem now and then; all three only if the seed repeats.
+    c.expect("the launches do not all begin with the same problem", "more than one problem",
+             lambda: problems, accept=lambda seen: len(set(seen)) > 1, timeout=0,
+             detail=", ".join)
+
+
+def print_first_problem(binary):
+    session = Session(binary)
+    try:
+        session.start()
+        digits = Window(session).problem()
+        print(f"{''.join(digits[:3])} x {''.join(digits[3:])}", flush=True)
+    finally:
+        session.stop()
+    return 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--first-problem":
+        raise_on_signals()
+        return print_first_problem(argv[2])
     if len(argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -256,6 +291,7 @@ def main(argv):
         score = wrong_moves(checks, window, score)
         information_panel(checks, window, score)
         resize_and_quit(checks, window)
+        launches_differ(checks, argv[1])
     except Exception as e:  # noqa: BLE001 (any error ends the run with a report, never silently)
         message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
         checks.failures.append(message)

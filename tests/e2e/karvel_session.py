@@ -157,8 +157,9 @@ class XServer:
 class Karvel:
     """The real binary, inside its own dbus-run-session, with Qt's accessibility bridge on."""
 
-    def __init__(self, binary, display, workdir, env=None):
+    def __init__(self, binary, display, workdir, language, env=None):
         self.binary = binary
+        self.language = language
         self.display = display
         self.extra_env = env or {}
         self.log_path = os.path.join(workdir, "karvel.log")
@@ -176,6 +177,11 @@ class Karvel:
             env.pop(name, None)
         env.update(DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    XDG_RUNTIME_DIR=self.runtime_dir)
+        # The language is the test's choice, never the machine's: LANGUAGE names it, and the
+        # locale variables that could name another are dropped.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+            env.pop(name, None)
+        env.update(LANG="C.UTF-8", **({"LANGUAGE": self.language} if self.language else {}))
         env.update(self.extra_env)
         read_end, write_end = os.pipe()
         # The shell tells us the private session bus's address, then becomes karvel, so the
@@ -485,9 +491,11 @@ class Session:
     """Xvfb, then karvel inside its own session bus, then its accessibility tree; stop() ends all
     of them and is safe to call at any point."""
 
-    def __init__(self, binary, env=None):
-        """env: variables karvel gets besides its session's own (a desktop's settings, say)."""
+    def __init__(self, binary, language=None, env=None):
+        """language: the value of LANGUAGE for karvel, e.g. "de"; None for the C locale. env:
+        variables karvel gets besides its session's own (a desktop's settings, say)."""
         self.binary = os.path.abspath(binary)
+        self.language = language
         self.env = env
         self.workdir = tempfile.mkdtemp(prefix="karvel-e2e-")
         self.xserver = XServer(os.path.join(self.workdir, "xvfb.log"))
@@ -507,7 +515,8 @@ class Session:
         display = self.xserver.display
         self.input = Input(display)
         self.screen = Screen(display)
-        self.karvel = Karvel(self.binary, display, self.workdir, self.env).start()
+        self.karvel = Karvel(self.binary, display, self.workdir, self.language,
+                             self.env).start()
         self.a11y = Accessibility(display, self.karvel.bus_address, startup_timeout)
         self.a11y.find_application("Karvel", self.karvel, startup_timeout)
         return self

@@ -2,6 +2,8 @@
 accessibility tree by their accessible names and descriptions, read back through the tree and
 the screen, and worked with real X input."""
 
+import xml.etree.ElementTree as ET
+
 from karvel_session import Failure, centre, poll
 
 # How long a change may take to show after the input that causes it. Generous, because the
@@ -57,27 +59,37 @@ def expected_digits(problem):
     return dict(zip([6, 7, 8, 9, 10, 11, 12, 13, 14, 15], sum(parts, [])))
 
 
-class Window:
-    """Karvel's window as the student sees it, found through the accessibility tree."""
+def translation(ts_path):
+    """The texts of one of Karvel's translation files, as a function from the English text to
+    the translated one."""
+    texts = {m.findtext("source"): m.findtext("translation")
+             for m in ET.parse(ts_path).getroot().iter("message")}
+    return lambda english: texts[english]
 
-    def __init__(self, session):
+
+class Window:
+    """Karvel's window as the student sees it, found through the accessibility tree. tr gives
+    the window's text for an English one when karvel runs in another language."""
+
+    def __init__(self, session, tr=lambda english: english):
         self.s = session
         a = session.a11y
         self.a = a
         self.frame = a.window()
-        self.boxes = {k: a.find("text", name=name) for k, name in BOX_NAMES.items()}
-        self.feedback = a.find("label", description="feedback on your last move")
-        self.instruction = a.find("label", description="what to do next")
-        self.score = a.find("label", description="your score")
-        self.sign = a.find("label", description="multiplication sign")
-        self.copyright = a.find("label", description="copyright notice")
-        self.advert = a.find("label", description="notice")
+        self.boxes = {k: a.find("text", name=tr(name)) for k, name in BOX_NAMES.items()}
+        self.feedback = a.find("label", description=tr("feedback on your last move"))
+        self.instruction = a.find("label", description=tr("what to do next"))
+        self.score = a.find("label", description=tr("your score"))
+        self.sign = a.find("label", description=tr("multiplication sign"))
+        self.copyright = a.find("label", description=tr("copyright notice"))
+        self.advert = a.find("label", description=tr("notice"))
         self.side_labels = [a.find("label", name=f"Label{k}") for k in range(1, 6)]
-        self.rules = [a.find("frame", name="rule under the multiplier"),
-                      a.find("frame", name="rule under the second partial product")]
-        self.memo = a.find("text", name="About Karvel")
-        self.button = a.find("push button", name="Close this information panel")
-        self.menu = {t: a.find("menu item", name=t)
+        self.rules = [a.find("frame", name=tr("rule under the multiplier")),
+                      a.find("frame", name=tr("rule under the second partial product"))]
+        self.memo = a.find("text", name=tr("About Karvel"))
+        self.button = a.find("push button", name=tr("Close this information panel"))
+        # Keyed by the English caption, so drivers read the same in every language.
+        self.menu = {t: a.find("menu item", name=tr(t))
                      for t in ("New problem", "About Karvel", "Quit")}
         windows = poll(lambda: session.input.windows_of(a.process_id()), bool, WAIT)[1]
         if len(windows) != 1:

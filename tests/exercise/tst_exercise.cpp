@@ -109,6 +109,8 @@ private slots:
             << 30000 << std::vector<int>{9, 2, 3, 1, 4, 1, 0, 0, 3} << "223 x 13" << with({3, 4});
         QTest::newRow("after 50000 the tens digit is 0..2")
             << 50001 << std::vector<int>{9, 9, 9, 9, 5, 1, 2, 2} << "129 x 35" << with({3});
+        QTest::newRow("try 55000 still draws the multiplier's tens digit from 1..3")
+            << 55000 << std::vector<int>{9, 9, 9, 9, 5, 1, 2, 2} << "129 x 35" << with({3});
         QTest::newRow("after 55000 the multiplier's tens digit is 1..2")
             << 55001 << std::vector<int>{9, 9, 9, 9, 5, 1, 2, 2, 1} << "129 x 25" << with({3, 2});
         QTest::newRow("after 57000 the multiplier's units digit is 0..1")
@@ -226,6 +228,7 @@ private slots:
             QCOMPARE(w->EditBox(k)->color(), clDefault);
             QCOMPARE(w.Shade(w->EditBox(k)), QColor(Qt::white));
         }
+        QVERIFY2(w.ProblemBoxesNotDefault().isEmpty(), qPrintable(w.ProblemBoxesNotDefault()));
 
         // Completed: clicks and typing only empty the feedback line.
         w.Click(w->Edit12);
@@ -400,6 +403,7 @@ private slots:
             w.WorkStep();
         w.Click(w->Edit11);
         QCOMPARE(w->Score, 28);
+        QVERIFY2(w.ProblemBoxesNotDefault().isEmpty(), qPrintable(w.ProblemBoxesNotDefault()));
         QSignalSpy changes(w->Edit6, &TEdit::Change);
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (int k = 6; k <= 15; ++k)
@@ -421,6 +425,7 @@ private slots:
             QCOMPARE(w->EditBox(k)->color(), clSilver);
             QVERIFY(w->EditBox(k)->isEnabled());
         }
+        QVERIFY2(w.ProblemBoxesNotDefault().isEmpty(), qPrintable(w.ProblemBoxesNotDefault()));
     }
 
     // The clearing is judged under the old step against the new digits: if the chosen box

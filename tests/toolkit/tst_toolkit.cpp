@@ -6,6 +6,7 @@
 #include "tlabel.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -263,6 +264,22 @@ private slots:
         QCOMPARE(script.Asked(), (std::vector<int>{10, 10, 4, 9}));
         Random(10); // the default source again: the script is not asked
         QCOMPARE(script.Asked().size(), std::size_t(4));
+    }
+
+    void randomizeSeedsFromTheMillisecondTick() {
+        ScriptedRandom script;
+        ScopedRandomSource scoped(&script);
+        QElapsedTimer clock;
+        clock.start();
+        Randomize();
+        QTest::qSleep(30);
+        Randomize();
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(script.Seeds().size(), std::size_t(2));
+        const qint64 apart = qint64(script.Seeds()[1].seed) - qint64(script.Seeds()[0].seed);
+        QVERIFY2(
+            apart >= 29 && apart <= elapsed + 1,
+            qPrintable(QStringLiteral("seeds %1 ms apart, %2 ms elapsed").arg(apart).arg(elapsed)));
     }
 
     void showMessageIsModalAndWaits() {

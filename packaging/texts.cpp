@@ -1,0 +1,22 @@
+// Never compiled. lupdate reads these texts into translations/karvel_*.ts with the program's
+// own, so one file per language carries everything; the build writes their translations into
+// the desktop entry and the AppStream metainfo (packaging/localize.py). Each text is, exactly,
+// a value in org.example.Karvel.desktop or an element's text in org.example.Karvel.metainfo.xml.
+
+//: The program's name in the menu; keep it unless your language writes it differently.
+QT_TRANSLATE_NOOP("Menu entry", "Karvel")
+QT_TRANSLATE_NOOP("Menu entry", "Long Multiplication Drill")
+QT_TRANSLATE_NOOP("Menu entry", "Practise written long multiplication step by step, box by box")
+//: Search words for the desktop's menu, each ending in a semicolon.
+QT_TRANSLATE_NOOP("Menu entry", "multiplication;arithmetic;maths;math;school;times;")
+QT_TRANSLATE_NOOP("Menu entry", "Practise written long multiplication")
+QT_TRANSLATE_NOOP("Menu entry",
+                  "Karvel is a drill for written long multiplication: a three-digit number times "
+                  "a two-digit number, laid out as digit boxes the way it is taught on paper, with "
+                  "the two partial products and the answer beneath a rule.")
+QT_TRANSLATE_NOOP("Menu entry",
+                  "The learner clicks the box that ought to be done next, then types its digit. "
+                  "Right choices and right digits raise the score, wrong ones lower it, and two "
+                  "message lines say what happened and what to do next, until the problem is "
+                  "completed and a new one can be drawn.")
+QT_TRANSLATE_NOOP("Menu entry", "A new problem, waiting for the first box to be chosen")

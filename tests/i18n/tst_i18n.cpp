@@ -1,0 +1,286 @@
+#include "testmain.h"
+#include "translations.h"
+#include "window.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Every text a student or a screen reader meets along one fixed path through the drill: the
+// window at start-up, a wrong box, the right box, a wrong digit, its correction, the rest of the
+// problem to its end, and a new problem; then the menu, the panel and every accessible name and
+// description.
+QStringList TextsAlongThePath() {
+    Window w(147, 32);
+    QStringList seen;
+    const auto lines = [&] {
+        seen << w->laMsgs1->text() << w->laMsgs2->text() << w->LabelScore->text();
+    };
+    lines();
+    w.Click(w->Edit6);
+    lines();
+    TEdit *box = w.StepBox();
+    w.Click(box);
+    lines();
+    w.Type(box, QStringLiteral("9"));
+    lines();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    w.Type(box, w.StepDigit());
+    lines();
+    while (w->SolutionProgress != Done)
+        w.WorkStep();
+    lines();
+    w.Menu(w->NewProblem1);
+    lines();
+
+    seen << w->windowTitle() << w->laCopyright->text() << w->laAdvert->text()
+         << w->Memo1->toPlainText() << w->buCloseAbout->text();
+    for (QAction *item : w->MainMenu1->actions())
+        seen << item->text();
+    for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
+        if (qobject_cast<TLabel *>(control) && control->isHidden())
+            continue; // the side labels, never shown
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
+        seen << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+    }
+    return seen;
+}
+
+// Texts that are the same in every language: digits, the sign and empty lines.
+bool LanguageFree(const QString &text) {
+    static const QRegularExpression free(QStringLiteral("^[0-9X]*$"));
+    return free.match(text).hasMatch();
+}
+
+QString Placeholders(const QString &text) {
+    QStringList found;
+    static const QRegularExpression marker(QStringLiteral("%[0-9]+"));
+    for (auto it = marker.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TstI18n : public QObject {
+    Q_OBJECT
+
+    // One row per translation in translations/, so a new .ts file is tested as it arrives.
+    static void Languages() {
+        QTest::addColumn<QString>("language");
+        const QDir folder(QStringLiteral(KARVEL_SOURCE_DIR "/translations"));
+        const QStringList files = folder.entryList({QStringLiteral("karvel_*.ts")}, QDir::Files);
+        QVERIFY(files.size() >= 6);
+        for (QString file : files) {
+            const QString language = file.remove(QStringLiteral("karvel_")).chopped(3);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    // What a teacher of each language says; the window must show it under that locale.
+    static void LanguagesSpoken() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<QString>("rightBox");
+        QTest::addColumn<QString>("scoreOf4");
+        QTest::addColumn<QString>("okButton");
+        QTest::newRow("German") << "de"
+                                << "Willkommen beim schriftlichen Malnehmen!"
+                                << "Richtiges Kästchen, ja"
+                                << "Punkte: 4"
+                                << "OK";
+        QTest::newRow("French") << "fr"
+                                << "Bienvenue\u00a0! Entraîne-toi à la multiplication."
+                                << "Bonne case, oui"
+                                << "Points\u00a0: 4"
+                                << "OK";
+        QTest::newRow("Spanish") << "es"
+                                 << "¡Hola! Vamos a practicar la multiplicación."
+                                 << "Casilla correcta, sí"
+                                 << "Puntos: 4"
+                                 << "Aceptar";
+        QTest::newRow("Italian") << "it"
+                                 << "Ciao! Allenati con la moltiplicazione in colonna."
+                                 << "Casella giusta, sì"
+                                 << "Punti: 4"
+                                 << "OK";
+        QTest::newRow("Dutch") << "nl"
+                               << "Welkom! Hier oefen je keersommen onder elkaar."
+                               << "Goed vakje, ja"
+                               << "Punten: 4"
+                               << "OK";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Olá! Vamos treinar a conta de multiplicar."
+                                              << "Quadradinho certo, isso"
+                                              << "Pontos: 4"
+                                              << "OK";
+    }
+
+private slots:
+    void cleanup() { RemoveTranslations(); }
+
+    // lupdate run over today's code, layout and menu entry texts into a copy of the language's
+    // file: a text added or changed in them shows up there as unfinished.
+    void everyTextHasAFinishedTranslation_data() { Languages(); }
+    void everyTextHasAFinishedTranslation() {
+        QFETCH(QString, language);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString ts = scratch.filePath(QStringLiteral("karvel_%1.ts").arg(language));
+        QVERIFY(QFile::copy(
+            QStringLiteral(KARVEL_SOURCE_DIR "/translations/karvel_%1.ts").arg(language), ts));
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(QStringLiteral(KARVEL_SOURCE_DIR));
+        lupdate.start(QStringLiteral(KARVEL_LUPDATE),
+                      {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral("app"), QStringLiteral("exercise"),
+                       QStringLiteral("toolkit"), QStringLiteral("packaging/texts.cpp"),
+                       QStringLiteral("-ts"), ts});
+        QVERIFY(lupdate.waitForFinished(60000));
+        QCOMPARE(lupdate.exitCode(), 0);
+
+        QFile file(ts);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList problems;
+        int messages = 0;
+        QString source;
+        for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"TS") {
+                QCOMPARE(xml.attributes().value(QStringLiteral("language")).toString(), language);
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                ++messages;
+                const bool unfinished = xml.attributes().hasAttribute(QStringLiteral("type"));
+                const QString translation = xml.readElementText();
+                if (unfinished || translation.isEmpty())
+                    problems << QStringLiteral("not finished: ") + source;
+                else if (Placeholders(translation) != Placeholders(source))
+                    problems << QStringLiteral("placeholders differ: ") + source;
+            }
+        }
+        QVERIFY(messages > 40);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void windowSpeaksTheLanguage_data() { LanguagesSpoken(); }
+    void windowSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, welcome);
+        QFETCH(QString, rightBox);
+        QFETCH(QString, scoreOf4);
+        QFETCH(QString, okButton);
+        // A country the file does not name still finds its language.
+        QCOMPARE(InstallTranslations({language + QStringLiteral("-CH")}), language);
+        {
+            Window w(147, 32);
+            QVERIFY(w.ok);
+            QCOMPARE(w->laMsgs1->text(), welcome);
+            QVERIFY(w->windowTitle().endsWith(Ver));
+            w.Click(w.StepBox());
+            QCOMPARE(w->laMsgs1->text(), rightBox);
+            QCOMPARE(w->LabelScore->text(), scoreOf4);
+        }
+        // Qt's own texts come in the same language: the message box's button.
+        QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), okButton);
+    }
+
+    // Every text along the path differs from the English one, so none was left out of the
+    // translation system; digits and the sign are the same everywhere.
+    void nothingLeftInEnglish_data() { Languages(); }
+    void nothingLeftInEnglish() {
+        QFETCH(QString, language);
+        const QStringList english = TextsAlongThePath();
+        QVERIFY(!InstallTranslations({language}).isEmpty());
+        const QStringList translated = TextsAlongThePath();
+        QCOMPARE(translated.size(), english.size());
+        QStringList untranslated;
+        for (qsizetype i = 0; i < english.size(); ++i)
+            if (!LanguageFree(english[i]) && translated[i] == english[i])
+                untranslated << english[i];
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // Under C, English or a language Karvel does not speak, every text stays exactly the English
+    // one, and so does Qt's.
+    void englishStaysEnglish_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"));
+        QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB"));
+        QTest::newRow("Swahili, not translated") << QLocale(QStringLiteral("sw_KE"));
+    }
+    void englishStaysEnglish() {
+        QFETCH(QLocale, locale);
+        const QStringList untouched = TextsAlongThePath();
+        QCOMPARE(untouched.first(), QStringLiteral("Welcome to the long multiplication helper!"));
+        QVERIFY(untouched.contains(QStringLiteral("          (Click 'New problem' or 'Quit')")));
+        QVERIFY(untouched.contains(QStringLiteral("Score is 0")));
+        QCOMPARE(InstallTranslations(locale.uiLanguages()), QString());
+        QCOMPARE(TextsAlongThePath(), untouched);
+        QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), "OK");
+    }
+
+    // A right-to-left language turns the whole application's direction (Qt's own translation
+    // says so); the worksheet is written left to right all the same, and its digits stay digits.
+    void worksheetDoesNotMirror() {
+        QList<QRect> leftToRight;
+        {
+            Window w(147, 32);
+            for (int k = 1; k <= 15; ++k)
+                leftToRight << w->EditBox(k)->geometry();
+        }
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto restore =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        Window w(147, 32);
+        QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+        for (int k = 1; k <= 15; ++k) {
+            QCOMPARE(w->EditBox(k)->geometry(), leftToRight[k - 1]);
+            QCOMPARE(w->EditBox(k)->mapTo(w.w, QPoint(0, 0)),
+                     w->centralWidget()->mapTo(w.w, leftToRight[k - 1].topLeft()));
+        }
+        QCOMPARE(w->Edit1->text() + w->Edit2->text() + w->Edit3->text(), QStringLiteral("147"));
+    }
+
+    // The first of the locale's languages that Karvel speaks wins; a language it has only for
+    // another country is taken when nothing else fits.
+    void choosingTheLanguage_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portugal's Portuguese") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Swahili, then French") << QStringList{"sw-KE", "fr-FR"} << "fr";
+        QTest::newRow("Portugal, then French") << QStringList{"pt-PT", "fr-FR"} << "fr";
+        QTest::newRow("Swahili alone") << QStringList{"sw-KE"} << "";
+    }
+    void choosingTheLanguage() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(InstallTranslations(uiLanguages), chosen);
+    }
+
+    // A later language replaces an earlier one, and removing it brings English back.
+    void switchingLanguages() {
+        QCOMPARE(InstallTranslations({QStringLiteral("de")}), QStringLiteral("de"));
+        QCOMPARE(InstallTranslations({QStringLiteral("fr-FR")}), QStringLiteral("fr"));
+        QCOMPARE(QCoreApplication::translate("TKarvelf1", "Quit"), QStringLiteral("Quitter"));
+        RemoveTranslations();
+        QCOMPARE(QCoreApplication::translate("TKarvelf1", "Quit"), QStringLiteral("Quit"));
+    }
+};
+
+KARVEL_TEST_MAIN(TstI18n)
+#include "tst_i18n.moc"

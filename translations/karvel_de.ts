@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Übung zum schriftlichen Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Schriftliches Malnehmen Schritt für Schritt üben, Kästchen für Kästchen</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>Multiplikation;Malnehmen;schriftlich;Rechnen;Mathematik;Mathe;Schule;mal;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Schriftliches Multiplizieren üben</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel ist eine Übung zum schriftlichen Multiplizieren: eine dreistellige Zahl mal eine zweistellige Zahl, aus Ziffernkästchen aufgebaut, so wie es in der Schule auf Papier gerechnet wird, mit den beiden Zwischenergebnissen und dem Ergebnis unter einem Strich.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>Das Kind klickt auf das Kästchen, das als Nächstes dran ist, und tippt dann seine Ziffer. Richtige Kästchen und richtige Ziffern bringen Punkte, falsche kosten welche, und zwei Meldungszeilen sagen, was passiert ist und was als Nächstes zu tun ist, bis die Aufgabe gelöst ist und eine neue kommen kann.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Eine neue Aufgabe, das erste Kästchen ist noch nicht gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>Rückmeldung zu deinem letzten Schritt</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>was du als Nächstes tun sollst</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>deine Punkte</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>Malzeichen</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>Urheberrechtshinweis</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>Strich unter dem zweiten Faktor</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>Strich unter dem zweiten Zwischenergebnis</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>erster Faktor, Hunderter</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>eine Ziffer der Aufgabe</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>erster Faktor, Zehner</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>erster Faktor, Einer</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>zweiter Faktor, Zehner</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>zweiter Faktor, Einer</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>erstes Zwischenergebnis, Hunderter</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>klicke dieses Kästchen an, wenn es als Nächstes dran ist, und tippe dann seine Ziffer</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>erstes Zwischenergebnis, Zehner</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>erstes Zwischenergebnis, Einer</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>zweites Zwischenergebnis, Tausender</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>zweites Zwischenergebnis, Hunderter</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>zweites Zwischenergebnis, Zehner</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>Ergebnis, Tausender</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>Ergebnis, Hunderter</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>Ergebnis, Zehner</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>Ergebnis, Einer</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Dieses Programm ist noch nicht ganz fertig ... aber es funktioniert!!
+(Bitte sag uns Bescheid, wenn du Fehler findest!)
+
+Geschrieben von den Karvel-Autoren, November 2012 und Dezember 2026.
+
+Weitere kostenlose Programme gibt es hier ...
+
+https://karvel.example.org/
+
+Dort steht auch, wie du die Autoren erreichst.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>Über Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>Informationen über Karvel; die Schaltfläche oder noch einmal „Über Karvel“ schließt sie</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Diese Infos schließen</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel: schriftlich multiplizieren, Version %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Mehr Übungen mit Quelltext: karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, Version: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>Willkommen beim schriftlichen Malnehmen!</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Klicke auf das Kästchen, das zuerst dran ist.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 die Karvel-Autoren</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Einen Moment bitte ....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>Ich finde gerade keine passende Aufgabe für dich. Bitte drücke „OK“, dann suche ich weiter. Entschuldige, das ist eine Schwäche des Programms ... wir arbeiten daran! (Vielleicht musst du das ein paar Mal machen.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Jetzt probier diese Aufgabe ....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>Leider nein ... versuch es noch mal</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Richtiges Kästchen, ja</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Jetzt tippe die richtige Ziffer in das Kästchen.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>Leider falsch ...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Richtige Ziffer, gut so</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Klicke auf das Kästchen, das jetzt dran ist.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>Aufgabe gelöst! Gut gemacht!</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Wähle „%1“ oder „%2“)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Ejercicios de multiplicación escrita</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Practica la multiplicación escrita paso a paso, casilla a casilla</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>multiplicación;cálculo;matemáticas;escuela;por;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Practica la multiplicación escrita</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel es un ejercicio de multiplicación escrita: un número de tres cifras por uno de dos cifras, en casillas tal como se enseña en papel, con los dos productos parciales y el resultado bajo una raya.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>El alumno hace clic en la casilla que va a continuación y luego escribe su cifra. Las casillas y cifras correctas suben los puntos, las incorrectas los bajan, y dos líneas de mensajes dicen qué ha pasado y qué hay que hacer después, hasta terminar la operación y poder pedir otra.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Una operación nueva, esperando a que se elija la primera casilla</translation>
+    </message>
+</context>
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>respuesta a tu último paso</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>lo que tienes que hacer ahora</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>tus puntos</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>signo de multiplicar</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>aviso de copyright</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>raya bajo el multiplicador</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>raya bajo el segundo producto parcial</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>multiplicando, cifra de las centenas</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>una cifra de la operación</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>multiplicando, cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>multiplicando, cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>multiplicador, cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>multiplicador, cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>primer producto parcial, cifra de las centenas</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>primer producto parcial, cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>primer producto parcial, cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>segundo producto parcial, cifra de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>segundo producto parcial, cifra de las centenas</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>segundo producto parcial, cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>resultado, cifra de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>resultado, cifra de las centenas</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>resultado, cifra de las decenas</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>resultado, cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Este programa todavía no está terminado... ¡pero funciona!
+(¡Avísanos si encuentras errores!)
+
+Escrito por los autores de Karvel, noviembre de 2012 y diciembre de 2026.
+
+Hay más programas gratuitos en...
+
+https://karvel.example.org/
+
+Allí también encontrarás cómo escribir a los autores.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>Acerca de Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>información sobre Karvel; su botón, o «Acerca de Karvel» otra vez, la cierra</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Cerrar esta información</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nueva operación</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel: practica la multiplicación, versión %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Más ejercicios y su código: karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, versión: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>¡Hola! Vamos a practicar la multiplicación.</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Haz clic en la casilla que va primero.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 los autores de Karvel</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Un momento, por favor....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>Me está costando encontrar una buena operación para ti. Pulsa «Aceptar» y seguiré buscando. Perdona este fallo del programa... ¡intentamos arreglarlo! (Puede que tengas que hacerlo varias veces.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Ahora prueba con esta....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Puntos: %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>No, lo siento... inténtalo otra vez</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Casilla correcta, sí</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Ahora escribe la cifra correcta en esa casilla.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>No, lo siento...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Cifra correcta, muy bien</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Haz clic en la casilla que va a continuación.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>¡Operación terminada! ¡Muy bien!</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Haz clic en «%1» o «%2»)</translation>
+    </message>
+</context>
+</TS>

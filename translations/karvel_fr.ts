@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Exercices de multiplication posée</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>S&apos;entraîner à la multiplication posée, étape par étape, case par case</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>multiplication;calcul;mathématiques;maths;école;fois;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>S&apos;entraîner à la multiplication posée</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel est un exercice de multiplication posée : un nombre à trois chiffres multiplié par un nombre à deux chiffres, présenté en cases comme on l&apos;apprend sur papier, avec les deux produits partiels et le résultat sous un trait.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>L&apos;élève clique sur la case à remplir ensuite, puis tape son chiffre. Les bonnes cases et les bons chiffres font monter les points, les erreurs les font baisser, et deux lignes de messages disent ce qui s&apos;est passé et ce qu&apos;il faut faire ensuite, jusqu&apos;à ce que le calcul soit terminé et qu&apos;un nouveau puisse commencer.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Un nouveau calcul, en attendant le choix de la première case</translation>
+    </message>
+</context>
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>réponse à ton dernier essai</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>ce que tu dois faire maintenant</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>tes points</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>signe fois</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>mention de copyright</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>mention</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>trait sous le deuxième nombre</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>trait sous le deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>premier nombre, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>un chiffre de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>premier nombre, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>premier nombre, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>deuxième nombre, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>deuxième nombre, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>premier produit partiel, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>premier produit partiel, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>premier produit partiel, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>deuxième produit partiel, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>deuxième produit partiel, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>deuxième produit partiel, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>résultat, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>résultat, chiffre des centaines</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>résultat, chiffre des dizaines</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>résultat, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Ce programme n&apos;est pas encore fini... mais il marche&#xa0;!!
+(Dis-nous si tu trouves des erreurs&#xa0;!)
+
+Écrit par les auteurs de Karvel, novembre 2012 et décembre 2026.
+
+D&apos;autres logiciels gratuits se trouvent ici...
+
+https://karvel.example.org/
+
+Tu y trouveras aussi comment écrire aux auteurs.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>À propos de Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>informations sur Karvel&#xa0;; le bouton, ou encore «&#xa0;À propos de Karvel&#xa0;», les ferme</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Fermer ces informations</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel&#xa0;: la multiplication posée, version %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Plus d&apos;exercices et leur code&#xa0;: karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, version&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>Bienvenue&#xa0;! Entraîne-toi à la multiplication.</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Clique sur la case à remplir en premier.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 les auteurs de Karvel</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Un instant, s&apos;il te plaît....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>J&apos;ai du mal à trouver un bon calcul pour toi. Appuie sur «&#xa0;OK&#xa0;» et je cherche encore. Désolé, c&apos;est un défaut du programme... on essaie de le corriger&#xa0;! (Tu devras peut-être recommencer plusieurs fois.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Essaie maintenant celui-ci....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Points&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>Non, désolé... essaie encore</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Bonne case, oui</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Maintenant, tape le bon chiffre dans cette case.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>Non, désolé...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Bon chiffre, bravo</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Clique sur la case à remplir ensuite.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>Calcul terminé&#xa0;! Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Choisis «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;»)</translation>
+    </message>
+</context>
+</TS>

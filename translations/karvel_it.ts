@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Esercizi di moltiplicazione in colonna</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Allenati con la moltiplicazione in colonna, passo dopo passo, casella per casella</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>moltiplicazione;calcolo;matematica;scuola;per;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Allenati con la moltiplicazione in colonna</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel è un esercizio per la moltiplicazione in colonna: un numero di tre cifre per un numero di due cifre, disposto in caselle come si impara sul quaderno, con i due prodotti parziali e il risultato sotto una linea.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>L&apos;alunno clicca sulla prossima casella da fare, poi scrive la sua cifra. Le caselle e le cifre giuste fanno salire i punti, quelle sbagliate li fanno scendere, e due righe di messaggi dicono cosa è successo e cosa fare adesso, finché l&apos;operazione è finita e se ne può avere una nuova.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Una nuova operazione, in attesa della scelta della prima casella</translation>
+    </message>
+</context>
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>risposta alla tua ultima mossa</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>cosa fare adesso</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>i tuoi punti</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>segno per</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>nota di copyright</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>linea sotto il moltiplicatore</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>linea sotto il secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>moltiplicando, cifra delle centinaia</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>una cifra dell&apos;operazione</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>moltiplicando, cifra delle decine</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>moltiplicando, cifra delle unità</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>moltiplicatore, cifra delle decine</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>moltiplicatore, cifra delle unità</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>primo prodotto parziale, cifra delle centinaia</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>clicca su questa casella quando tocca a lei, poi scrivi la sua cifra</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>primo prodotto parziale, cifra delle decine</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>primo prodotto parziale, cifra delle unità</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>secondo prodotto parziale, cifra delle migliaia</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>secondo prodotto parziale, cifra delle centinaia</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>secondo prodotto parziale, cifra delle decine</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>risultato, cifra delle migliaia</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>risultato, cifra delle centinaia</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>risultato, cifra delle decine</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>risultato, cifra delle unità</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Questo programma non è ancora finito... ma funziona!!
+(Dicci se trovi degli errori!)
+
+Scritto dagli autori di Karvel, novembre 2012 e dicembre 2026.
+
+Altri programmi gratuiti si trovano qui...
+
+https://karvel.example.org/
+
+Lì trovi anche come scrivere agli autori.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>Informazioni su Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>informazioni su Karvel; il pulsante, o di nuovo «Informazioni su Karvel», le chiude</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Chiudi queste informazioni</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nuova operazione</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel: moltiplicazioni in colonna, versione %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Altri esercizi e il loro codice: karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, versione: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>Ciao! Allenati con la moltiplicazione in colonna.</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Clicca sulla prima casella da fare.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 gli autori di Karvel</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Un momento, per favore....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>Non riesco a trovare una buona operazione per te. Premi «OK» e cercherò ancora. Scusa, è un difetto del programma... stiamo cercando di correggerlo! (Forse dovrai farlo più volte.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Ora prova con questa....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Punti: %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>No, mi dispiace... riprova</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Casella giusta, sì</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Ora scrivi la cifra giusta in quella casella.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>No, mi dispiace...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Cifra giusta, bene</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Clicca sulla prossima casella da fare.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>Operazione finita! Ottimo lavoro!</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Clicca su «%1» o «%2»)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Keersommen onder elkaar oefenen</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Oefen keersommen onder elkaar, stap voor stap, vakje voor vakje</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>vermenigvuldigen;keersom;rekenen;wiskunde;school;keer;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Oefen keersommen onder elkaar</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel is een oefenprogramma voor keersommen onder elkaar: een getal van drie cijfers keer een getal van twee cijfers, in vakjes gezet zoals je het op papier leert, met de twee tussenuitkomsten en de uitkomst onder een streep.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>De leerling klikt op het vakje dat nu aan de beurt is en typt dan het cijfer. Goede vakjes en goede cijfers leveren punten op, foute kosten punten, en twee berichtregels zeggen wat er gebeurde en wat je nu moet doen, tot de som af is en er een nieuwe kan komen.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Een nieuwe som, het eerste vakje is nog niet gekozen</translation>
+    </message>
+</context>
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>reactie op je laatste zet</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>wat je nu moet doen</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>je punten</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>keerteken</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>copyrightvermelding</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>mededeling</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>streep onder het tweede getal</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>streep onder de tweede tussenuitkomst</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>eerste getal, honderdtallen</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>een cijfer van de som</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>eerste getal, tientallen</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>eerste getal, eenheden</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>tweede getal, tientallen</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>tweede getal, eenheden</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>eerste tussenuitkomst, honderdtallen</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>klik op dit vakje als het aan de beurt is, en typ dan het cijfer</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>eerste tussenuitkomst, tientallen</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>eerste tussenuitkomst, eenheden</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>tweede tussenuitkomst, duizendtallen</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>tweede tussenuitkomst, honderdtallen</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>tweede tussenuitkomst, tientallen</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>uitkomst, duizendtallen</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>uitkomst, honderdtallen</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>uitkomst, tientallen</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>uitkomst, eenheden</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Dit programma is nog niet helemaal af... maar het werkt wel!!
+(Laat het ons weten als je fouten vindt!)
+
+Geschreven door de makers van Karvel, november 2012 en december 2026.
+
+Meer gratis programma&apos;s vind je op...
+
+https://karvel.example.org/
+
+Daar staat ook hoe je de makers kunt bereiken.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>Over Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>informatie over Karvel; de knop, of nog eens ‘Over Karvel’, sluit dit</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Deze informatie sluiten</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nieuwe som</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel: keersommen onder elkaar, versie %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Meer oefeningen met broncode: karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, versie: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>Welkom! Hier oefen je keersommen onder elkaar.</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Klik op het vakje dat als eerste aan de beurt is.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 de makers van Karvel</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Een ogenblikje....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>Het lukt even niet om een goede som voor je te vinden. Druk op ‘OK’, dan zoek ik verder. Sorry, dit is een zwak punt van het programma... we proberen het op te lossen! (Misschien moet je dit een paar keer doen.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Probeer nu deze eens....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Punten: %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>Nee, helaas... probeer het nog eens</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Goed vakje, ja</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Typ nu het goede cijfer in dat vakje.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>Nee, helaas...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Goed cijfer, prima</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Klik op het vakje dat nu aan de beurt is.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>Som af! Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Klik op ‘%1’ of ‘%2’)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,260 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Menu entry</name>
+    <message>
+        <source>Karvel</source>
+        <extracomment>The program&apos;s name in the menu; keep it unless your language writes it differently.</extracomment>
+        <translation>Karvel</translation>
+    </message>
+    <message>
+        <source>Long Multiplication Drill</source>
+        <translation>Treino da conta de multiplicar</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication step by step, box by box</source>
+        <translation>Treine a conta de multiplicar passo a passo, quadradinho por quadradinho</translation>
+    </message>
+    <message>
+        <source>multiplication;arithmetic;maths;math;school;times;</source>
+        <translation>multiplicação;conta;matemática;escola;vezes;</translation>
+    </message>
+    <message>
+        <source>Practise written long multiplication</source>
+        <translation>Treine a conta de multiplicar</translation>
+    </message>
+    <message>
+        <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
+        <translation>Karvel é um treino da conta de multiplicar armada: um número de três algarismos vezes um de dois algarismos, montado em quadradinhos do jeito que se aprende no papel, com os dois produtos parciais e o resultado embaixo de um traço.</translation>
+    </message>
+    <message>
+        <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
+        <translation>O aluno clica no quadradinho que vem a seguir e depois digita o algarismo. Quadradinhos e algarismos certos dão pontos, os errados tiram pontos, e duas linhas de mensagem dizem o que aconteceu e o que fazer agora, até a conta terminar e uma nova poder começar.</translation>
+    </message>
+    <message>
+        <source>A new problem, waiting for the first box to be chosen</source>
+        <translation>Uma conta nova, esperando a escolha do primeiro quadradinho</translation>
+    </message>
+</context>
+<context>
+    <name>TKarvelf1</name>
+    <message>
+        <source>feedback on your last move</source>
+        <translation>resposta ao seu último passo</translation>
+    </message>
+    <message>
+        <source>what to do next</source>
+        <translation>o que fazer agora</translation>
+    </message>
+    <message>
+        <source>your score</source>
+        <translation>seus pontos</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>sinal de vezes</translation>
+    </message>
+    <message>
+        <source>copyright notice</source>
+        <translation>aviso de direitos autorais</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>rule under the multiplier</source>
+        <translation>traço embaixo do segundo fator</translation>
+    </message>
+    <message>
+        <source>rule under the second partial product</source>
+        <translation>traço embaixo do segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>multiplicand, hundreds digit</source>
+        <translation>primeiro fator, algarismo das centenas</translation>
+    </message>
+    <message>
+        <source>a digit of the problem</source>
+        <translation>um algarismo da conta</translation>
+    </message>
+    <message>
+        <source>multiplicand, tens digit</source>
+        <translation>primeiro fator, algarismo das dezenas</translation>
+    </message>
+    <message>
+        <source>multiplicand, units digit</source>
+        <translation>primeiro fator, algarismo das unidades</translation>
+    </message>
+    <message>
+        <source>multiplier, tens digit</source>
+        <translation>segundo fator, algarismo das dezenas</translation>
+    </message>
+    <message>
+        <source>multiplier, units digit</source>
+        <translation>segundo fator, algarismo das unidades</translation>
+    </message>
+    <message>
+        <source>first partial product, hundreds digit</source>
+        <translation>primeiro produto parcial, algarismo das centenas</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit</source>
+        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo</translation>
+    </message>
+    <message>
+        <source>first partial product, tens digit</source>
+        <translation>primeiro produto parcial, algarismo das dezenas</translation>
+    </message>
+    <message>
+        <source>first partial product, units digit</source>
+        <translation>primeiro produto parcial, algarismo das unidades</translation>
+    </message>
+    <message>
+        <source>second partial product, thousands digit</source>
+        <translation>segundo produto parcial, algarismo das unidades de milhar</translation>
+    </message>
+    <message>
+        <source>second partial product, hundreds digit</source>
+        <translation>segundo produto parcial, algarismo das centenas</translation>
+    </message>
+    <message>
+        <source>second partial product, tens digit</source>
+        <translation>segundo produto parcial, algarismo das dezenas</translation>
+    </message>
+    <message>
+        <source>answer, thousands digit</source>
+        <translation>resultado, algarismo das unidades de milhar</translation>
+    </message>
+    <message>
+        <source>answer, hundreds digit</source>
+        <translation>resultado, algarismo das centenas</translation>
+    </message>
+    <message>
+        <source>answer, tens digit</source>
+        <translation>resultado, algarismo das dezenas</translation>
+    </message>
+    <message>
+        <source>answer, units digit</source>
+        <translation>resultado, algarismo das unidades</translation>
+    </message>
+    <message>
+        <source>This program is a &apos;work in progress&apos;...but it does work!! 
+(Please tell me if you find bugs!)
+
+Written by the Karvel authors, November 2012 and December 2026.
+
+Other freeware, shareware is available at...
+
+https://karvel.example.org/
+
+The authors&apos; contact details are to be found at that address.</source>
+        <translation>Este programa ainda não está pronto... mas funciona!!
+(Conte para a gente se achar algum erro!)
+
+Escrito pelos autores do Karvel, novembro de 2012 e dezembro de 2026.
+
+Outros programas gratuitos estão em...
+
+https://karvel.example.org/
+
+Lá você também encontra como falar com os autores.</translation>
+    </message>
+    <message>
+        <source>About Karvel</source>
+        <translation>Sobre o Karvel</translation>
+    </message>
+    <message>
+        <source>information about Karvel; its button, or About Karvel again, closes it</source>
+        <translation>informações sobre o Karvel; o botão, ou “Sobre o Karvel” de novo, fecha</translation>
+    </message>
+    <message>
+        <source>Close this information panel</source>
+        <translation>Fechar estas informações</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nova conta</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Karvel: long multiplication practice, version %1</source>
+        <extracomment>%1 is the version, a date; it ends the title.</extracomment>
+        <translation>Karvel: conta de multiplicar, versão %1</translation>
+    </message>
+    <message>
+        <source>More drills and their source: karvel.example.org</source>
+        <translation>Mais exercícios e seu código: karvel.example.org</translation>
+    </message>
+    <message>
+        <source>Karvel, Version: %1</source>
+        <translation>Karvel, versão: %1</translation>
+    </message>
+    <message>
+        <source>Welcome to the long multiplication helper!</source>
+        <translation>Olá! Vamos treinar a conta de multiplicar.</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done first.</source>
+        <translation>Clique no quadradinho que vem primeiro.</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2012-2026 the Karvel authors</source>
+        <translation>Copyright (c) 2012-2026 os autores do Karvel</translation>
+    </message>
+    <message>
+        <source>One moment please....</source>
+        <translation>Um momento, por favor....</translation>
+    </message>
+    <message>
+        <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
+        <translation>Estou com dificuldade para achar uma boa conta para você. Aperte “OK” e eu procuro mais um pouco. Desculpe, é um defeito do programa... estamos tentando corrigir! (Talvez você precise fazer isso várias vezes.)</translation>
+    </message>
+    <message>
+        <source>Now try this one....</source>
+        <translation>Agora tente esta....</translation>
+    </message>
+    <message>
+        <source>Score is %1</source>
+        <extracomment>%1 is the score, a whole number that can grow past 1000.</extracomment>
+        <translation>Pontos: %1</translation>
+    </message>
+    <message>
+        <source>No, sorry... try again</source>
+        <translation>Não, que pena... tente de novo</translation>
+    </message>
+    <message>
+        <source>Right box, yes</source>
+        <translation>Quadradinho certo, isso</translation>
+    </message>
+    <message>
+        <source>Now enter correct digit for that box.</source>
+        <translation>Agora digite o algarismo certo no quadradinho.</translation>
+    </message>
+    <message>
+        <source>No, sorry...</source>
+        <translation>Não, que pena...</translation>
+    </message>
+    <message>
+        <source>Correct digit, good</source>
+        <translation>Algarismo certo, muito bem</translation>
+    </message>
+    <message>
+        <source>Click on the box which should be done next.</source>
+        <translation>Clique no quadradinho que vem a seguir.</translation>
+    </message>
+    <message>
+        <source>Problem completed! Well done!</source>
+        <translation>Conta terminada! Muito bem!</translation>
+    </message>
+    <message>
+        <source>          (Click &apos;%1&apos; or &apos;%2&apos;)</source>
+        <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
+        <translation>          (Clique em “%1” ou “%2”)</translation>
+    </message>
+</context>
+</TS>
