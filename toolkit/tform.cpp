@@ -1,7 +1,6 @@
 #include "tform.h"
 
 #include "tlabel.h"
-#include "tmainmenu.h"
 
 #include <QEvent>
 
@@ -50,20 +49,21 @@ void TForm::ScaleToFont() {
         for (QWidget *control :
              centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QRect g = control->geometry();
-            // Edges, not sizes, are rounded, so neighbours stay as far apart as drawn.
-            const int left = rescale(g.left()), top = rescale(g.top());
-            control->setGeometry(left, top, rescale(g.left() + g.width()) - left,
-                                 rescale(g.top() + g.height()) - top);
             if (control->font().pixelSize() > 0 && control->testAttribute(Qt::WA_SetFont)) {
                 QFont f = control->font();
                 f.setPixelSize(rescale(f.pixelSize()));
                 control->setFont(f);
             }
+            // Edges, not sizes, are rounded, so neighbours stay as far apart as drawn. An
+            // auto-sized label has already taken the size of its text in its new font.
+            const int left = rescale(g.left()), top = rescale(g.top());
+            if (auto *label = qobject_cast<TLabel *>(control); label && label->autoSize())
+                label->move(left, top);
+            else
+                control->setGeometry(left, top, rescale(g.left() + g.width()) - left,
+                                     rescale(g.top() + g.height()) - top);
         }
     }
-    if (centralWidget())
-        for (auto *label : centralWidget()->findChildren<TLabel *>())
-            label->FitToText();
     auto *menu = qobject_cast<TMainMenu *>(menuWidget());
     if (menu)
         menu->FitToFont();

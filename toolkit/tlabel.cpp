@@ -2,23 +2,24 @@
 
 #include "fontheight.h"
 
+#include <QEvent>
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent) {}
 
 void TLabel::setAutoSize(bool on) {
     m_autoSize = on;
-    FitToText();
+    fitToText();
 }
 
 void TLabel::setText(const QString &text) {
     QLabel::setText(text);
-    FitToText();
+    fitToText();
 }
 
 void TLabel::setBold(bool on) {
     QFont f = font();
     f.setBold(on);
     setFont(f);
-    FitToText();
 }
 
 int TLabel::fontHeight() const {
@@ -27,10 +28,16 @@ int TLabel::fontHeight() const {
 
 void TLabel::setFontHeight(int height) {
     setFont(WithFontHeight(font(), height));
-    FitToText();
 }
 
-void TLabel::FitToText() {
+void TLabel::changeEvent(QEvent *event) {
+    QLabel::changeEvent(event);
+    // A new font, the desktop's or the form's, brings a new size for the text.
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void TLabel::fitToText() {
     if (m_autoSize)
         resize(sizeHint());
 }

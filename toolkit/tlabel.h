@@ -25,9 +25,11 @@ public:
     int fontHeight() const;
     void setFontHeight(int height);
 
-    // An auto-sized label takes the size of its text in its present font.
-    void FitToText();
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    void fitToText();
+
     bool m_autoSize = false;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The real karvel on Wayland with no X server: on a headless weston it must come up natively and
 show the worksheet (white problem boxes, silver answer boxes) in weston-screenshooter's picture.
-Where it cannot start (a Wayland-only session without the Wayland plugin, an unknown
-QT_QPA_PLATFORM) it must say so in one line, naming the package, and exit with status 1.
+Where it cannot start (a Wayland-only session without the Wayland plugin or without a
+compositor, an unknown QT_QPA_PLATFORM) it must say so in one line, naming the package, and exit with status 1.
 
 Usage: /usr/bin/python3 e2e_wayland.py PATH/TO/karvel [PICTURE_DIRECTORY]
 """
@@ -68,7 +68,8 @@ class Weston:
     def env(self, **extra):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
-        env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket, **extra)
+        env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
+        env.update(extra)
         return env
 
     def start(self):
@@ -156,6 +157,11 @@ def main(argv):
         status, said = run_briefly(os.path.join(bare, "karvel"), weston.env())
         expect("without the Wayland plugin: status 1 and one line naming qt6-wayland",
                status == 1 and len(said.splitlines()) == 1 and "qt6-wayland" in said,
+               f"status {status}, output {said!r}")
+
+        status, said = run_briefly(binary, weston.env(WAYLAND_DISPLAY="no-such-compositor"))
+        expect("no compositor at WAYLAND_DISPLAY: status 1 and one line naming the display",
+               status == 1 and len(said.splitlines()) == 1 and "no-such-compositor" in said,
                f"status {status}, output {said!r}")
 
         status, said = run_briefly(binary, weston.env(QT_QPA_PLATFORM="nosuchplatform"))
