@@ -48,15 +48,17 @@ public:
         return s;
     }
 
-    // The action interface: Press first, so that it is the default.
+    // The action interface: Press first, so that it is the default. Like the mouse, it reaches
+    // only a box that is enabled and shows.
+    bool pressable() const { return edit()->isEnabled() && edit()->isVisible(); }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (edit()->isEnabled())
+        if (pressable())
             names.prepend(pressAction());
         return names;
     }
     void doAction(const QString &name) override {
-        if (name == pressAction() && edit()->isEnabled())
+        if (name == pressAction() && pressable())
             edit()->Press();
         else
             QAccessibleWidget::doAction(name);

@@ -319,9 +319,9 @@ private slots:
         QCOMPARE(said(), QStringList({"Right box, yes", "Now enter correct digit for that box.",
                                       "Score is 4"}));
         w.Type(w->Edit8, QStringLiteral("4"));
-        QCOMPARE(said(), QStringList({"Correct digit, good",
-                                      "Click on the box which should be done next.",
-                                      "Score is 8"}));
+        QCOMPARE(said(),
+                 QStringList({"Correct digit, good", "Click on the box which should be done next.",
+                              "Score is 8"}));
         w.Click(w->Edit6);
         QCOMPARE(said(), QStringList({"No, sorry... try again", "Score is 6"}));
         QTest::qWait(QApplication::doubleClickInterval() + 50);

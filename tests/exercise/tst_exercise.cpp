@@ -317,17 +317,17 @@ private slots:
         QTest::addColumn<QString>("typedAfter");
         QTest::addColumn<int>("scoreAfterDigit");
         const QString none;
-        QTest::newRow("Return on the step's box: +4, chosen") << "Return" << 8 << none << 14
-                                                               << none << 14;
+        QTest::newRow("Return on the step's box: +4, chosen")
+            << "Return" << 8 << none << 14 << none << 14;
         QTest::newRow("Return on a wrong box: -2") << "Return" << 7 << none << 8 << none << 8;
-        QTest::newRow("keypad Enter on the step's box: +4") << "Enter" << 8 << none << 14
-                                                             << none << 14;
+        QTest::newRow("keypad Enter on the step's box: +4")
+            << "Enter" << 8 << none << 14 << none << 14;
         QTest::newRow("Return on a box holding a wrong digit, then the digit: +4 +4")
             << "Return" << 8 << "5" << 14 << "4" << 18;
         QTest::newRow("Press from another box, then the digit: +4 +4")
             << "Press" << 8 << none << 14 << "4" << 18;
-        QTest::newRow("Tab alone onto the step's box: nothing") << "Tab" << 8 << none << 10
-                                                                 << none << 10;
+        QTest::newRow("Tab alone onto the step's box: nothing")
+            << "Tab" << 8 << none << 10 << none << 10;
     }
     void keyboardChoosesLikeAClick() {
         QFETCH(QString, gesture);
