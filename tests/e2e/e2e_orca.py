@@ -61,7 +61,7 @@ class Listener:
             self.w.key(*keys)
         ok, spoken = poll(lambda: self.s.speech.spoken()[mark:],
                           lambda new: in_order(new, replies), timeout)
-        if ok:
+        if ok and keys:
             self.latencies.append(time.monotonic() - started)
         self.c.expect(f"{what}: Orca says {' / '.join(replies)!r}", list(replies),
                       lambda: replies if ok else spoken, timeout=0,
@@ -141,16 +141,16 @@ def main(argv):
         say.press("Alt", ["alt"], ["New problem"])
         mark = len(session.speech.spoken())
         w.key("Return")
-        ok, new = poll(w.problem, lambda digits: digits != problem, SPEECH_WAIT)
+        # The new digits are read once the reply is out, when all five are in place.
+        poll(lambda: session.speech.spoken()[mark:],
+             lambda s: in_order(s, ["Now try this one....", "times", f"Score is {score}"]),
+             SPEECH_WAIT)
+        new = w.problem()
+        checks.expect("Return: a new problem", True, lambda: new != problem, timeout=0,
+                      detail=lambda _: f"{''.join(new[:3])} x {''.join(new[3:])}")
         words = f"{''.join(new[:3])} times {''.join(new[3:])}"
-        ok, spoken = poll(lambda: session.speech.spoken()[mark:],
-                          lambda s: in_order(s, ["Now try this one....", words,
-                                                 f"Score is {score}"]), SPEECH_WAIT)
-        checks.expect("Return: Orca says the new problem in words and the score",
-                      True, lambda: ok, timeout=0,
-                      detail=lambda _: f"{words}")
-        if not ok:
-            print(f"        spoken: {spoken!r}")
+        say.press("Return", [], ["Now try this one....", words, f"Score is {score}"],
+                  mark=mark)
 
         if say.latencies:
             print(f"      replies followed their keys after {min(say.latencies):.2f} to "
