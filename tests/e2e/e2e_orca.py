@@ -138,7 +138,22 @@ def main(argv):
                           lambda: w.box_text(k))
 
         checks.phase("\"New problem\" through Alt and Return")
-        say.press("Alt", ["alt"], ["New problem"])
+        # Qt hands every key to Orca before it acts on it and acts on its own once Orca is
+        # slow to answer, so on a busy machine a quick Alt can reach the menu bar twice or out of
+        # order and leave it at once. Alt is held as a hand holds it, and pressed again if the
+        # menu bar did not keep it.
+        for attempt in range(1, 4):
+            mark = len(session.speech.spoken())
+            w.s.input.run("keydown", "alt", "sleep", "0.15", "keyup", "alt")
+            held, _ = poll(lambda: (in_order(session.speech.spoken()[mark:], ["New problem"]),
+                                    w.a.focused(w.menu["New problem"])),
+                           lambda seen: seen == (True, True), SPEECH_WAIT)
+            if held:
+                break
+            w.key("Escape")
+        checks.expect("Alt: Orca says 'New problem', on the menu bar", True, lambda: held,
+                      timeout=0, detail=lambda _: f"attempt {attempt}")
+        checks.stop_if_failed()
         mark = len(session.speech.spoken())
         w.key("Return")
         # The new digits are read once the reply is out, when all five are in place.
