@@ -10,12 +10,10 @@ Prints one line per check and ends with status 0 only when every check passed.
 """
 
 import os
-import re
 import shutil
 import sys
 import tempfile
 import time
-import traceback
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -171,11 +169,7 @@ def main(argv):
             print(f"      replies followed their keys after {min(say.latencies):.2f} to "
                   f"{max(say.latencies):.2f} s", flush=True)
     except Exception as e:  # noqa: BLE001 (any error ends the run with a report)
-        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
-        checks.failures.append(message)
-        print(f"FAIL  {message}", flush=True)
-        if not isinstance(e, Failure):
-            traceback.print_exc(file=sys.stdout)
+        checks.error(e)
     finally:
         if checks.failures:
             spoken = session.speech.spoken() if session.speech else []

@@ -12,7 +12,6 @@ as it goes.
 import os
 import pty
 import re
-import shutil
 import signal
 import subprocess
 import threading
