@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -65,7 +66,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString &name) const override {
         if (name == pressAction())
-            return {QStringLiteral("Return")};
+            return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
 to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, Tab back onto
-a filled box, and "New problem" through Alt and Return. After every key the check reads what
-Orca spoke since and finds each reply of the window there, in order.
+a filled box, "New problem" through Alt and Return, and the information panel opened from the
+menu and closed with its button. After every key the check reads what Orca spoke since and
+finds each reply of the window there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
 
@@ -59,11 +60,32 @@ class Listener:
             self.w.key(*keys)
         ok, spoken = poll(lambda: self.s.speech.spoken()[mark:],
                           lambda new: in_order(new, replies), timeout)
-        if ok and keys:
+        if ok and len(keys) == 1:  # a reply to one key, not a walk of several Tabs
             self.latencies.append(time.monotonic() - started)
         self.c.expect(f"{what}: Orca says {' / '.join(replies)!r}", list(replies),
                       lambda: replies if ok else spoken, timeout=0,
                       detail=lambda _: f"{time.monotonic() - started:.2f} s")
+        self.c.stop_if_failed()
+
+    def menu_bar(self):
+        """Alt: Orca names the first command, "New problem", which keeps the keyboard focus.
+
+        Qt hands every key to Orca before it acts on it and acts on its own once Orca is slow
+        to answer, so on a busy machine a quick Alt can reach the menu bar twice or out of order
+        and leave it at once. Alt is held as a hand holds it, and pressed again if the menu bar
+        did not keep it."""
+        item = self.w.menu["New problem"]
+        for attempt in range(1, 4):
+            mark = len(self.s.speech.spoken())
+            self.s.input.run("keydown", "alt", "sleep", "0.15", "keyup", "alt")
+            held, _ = poll(lambda: (in_order(self.s.speech.spoken()[mark:], ["New problem"]),
+                                    self.w.a.focused(item)),
+                           lambda seen: seen == (True, True), SPEECH_WAIT)
+            if held:
+                break
+            self.w.key("Escape")
+        self.c.expect("Alt: Orca says 'New problem', on the menu bar", True, lambda: held,
+                      timeout=0, detail=lambda _: f"attempt {attempt}")
         self.c.stop_if_failed()
 
     def focused_box(self):
@@ -136,22 +158,7 @@ def main(argv):
                           lambda: w.box_text(k))
 
         checks.phase("\"New problem\" through Alt and Return")
-        # Qt hands every key to Orca before it acts on it and acts on its own once Orca is
-        # slow to answer, so on a busy machine a quick Alt can reach the menu bar twice or out of
-        # order and leave it at once. Alt is held as a hand holds it, and pressed again if the
-        # menu bar did not keep it.
-        for attempt in range(1, 4):
-            mark = len(session.speech.spoken())
-            w.s.input.run("keydown", "alt", "sleep", "0.15", "keyup", "alt")
-            held, _ = poll(lambda: (in_order(session.speech.spoken()[mark:], ["New problem"]),
-                                    w.a.focused(w.menu["New problem"])),
-                           lambda seen: seen == (True, True), SPEECH_WAIT)
-            if held:
-                break
-            w.key("Escape")
-        checks.expect("Alt: Orca says 'New problem', on the menu bar", True, lambda: held,
-                      timeout=0, detail=lambda _: f"attempt {attempt}")
-        checks.stop_if_failed()
+        say.menu_bar()
         mark = len(session.speech.spoken())
         w.key("Return")
         # The new digits are read once the reply is out, when all five are in place.
@@ -164,6 +171,17 @@ def main(argv):
         words = f"{''.join(new[:3])} times {''.join(new[3:])}"
         say.press("Return", [], ["Now try this one....", words, f"Score is {score}"],
                   mark=mark)
+
+        checks.phase("the information panel")
+        focused = say.focused_box()
+        say.menu_bar()
+        say.press("Right", ["Right"], ["About Karvel"])
+        panel = w.a.text(w.memo).split("\n")
+        say.press("Return: the panel opens", ["Return"],
+                  ["Close this information panel", *[line for line in panel if line.strip()]])
+        say.press("Space on the button: the panel closes", ["space"], [BOX_NAMES[focused]])
+        checks.expect(f"... and {BOX_NAMES[focused]!r} has the focus again", focused,
+                      say.focused_box)
 
         if say.latencies:
             print(f"      replies followed their keys after {min(say.latencies):.2f} to "
