@@ -25,6 +25,8 @@ void TKarvelf1::ConnectSpeech() {
 }
 
 QString TKarvelf1::ProblemInWords() const {
+    //: The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit
+    //: number it is multiplied by.
     return tr("%1 times %2").arg(N[1]).arg(N[2]);
 }
 
