@@ -33,6 +33,7 @@ public:
     using Layout = Ui::TKarvelf1;
 
     TKarvelf1();
+    ~TKarvelf1() override;
 
     // Controls, built from karvelf1.ui.
     TButton *buCloseAbout = nullptr;

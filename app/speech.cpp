@@ -24,6 +24,12 @@ void TKarvelf1::ConnectSpeech() {
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
 }
 
+// The focus still moves while the window's controls are destroyed; by then the window has
+// stopped following it.
+TKarvelf1::~TKarvelf1() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 QString TKarvelf1::ProblemInWords() const {
     //: The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit
     //: number it is multiplied by.
