@@ -46,6 +46,7 @@ TKarvelf1::TKarvelf1() {
     About1 = layout.About1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
+    ConnectSpeech();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {

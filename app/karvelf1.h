@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rangearray.h"
+#include "tannouncer.h"
 #include "tbutton.h"
 #include "tedit.h"
 #include "tform.h"
@@ -9,6 +10,7 @@
 #include "tmemo.h"
 #include "tpanel.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace Ui {
@@ -31,6 +33,7 @@ public:
     using Layout = Ui::TKarvelf1;
 
     TKarvelf1();
+    ~TKarvelf1() override;
 
     // Controls, built from karvelf1.ui.
     TButton *buCloseAbout = nullptr;
@@ -68,6 +71,9 @@ public:
     TPanel *Panel1 = nullptr;
     TPanel *Panel2 = nullptr;
 
+    // Says the window's replies to a screen reader; not in the layout, it draws nothing.
+    TAnnouncer *Announcer = nullptr;
+
     // The width FormResize last gave the full-width lines.
     quint16 wTmp = 0;
 
@@ -100,6 +106,10 @@ public:
     void GotoAboutDisplay();
     void LeaveAboutDisplay();
 
+    // app/speech.cpp
+    QString ProblemInWords() const;
+    void SpeakProblem();
+
 public slots:
     // app/karvelf1.cpp
     void FormCreate(QObject *Sender);
@@ -117,6 +127,20 @@ public slots:
 
 private:
     void ShowScore();
+
+    // app/speech.cpp: what a learner without the mouse or without the screen needs besides
+    // the handlers, which stay as they are: the replies spoken, and the focus kept on a control
+    // that shows.
+    void ConnectSpeech();
+    void SpeakReply();
+    void FocusMoved(QWidget *old, QWidget *now);
+    void AfterPanelCommand();
+    void FocusShowingControl();
+
+    QString heardInstruction;
+    qint32 heardScore = 0;
+    bool greeted = false;
+    QPointer<TEdit> lastBox; // the box the learner last moved the focus to
 };
 
 extern TKarvelf1 *Karvelf1;

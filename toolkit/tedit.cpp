@@ -1,12 +1,24 @@
 #include "tedit.h"
 
+#include "editaccessible.h"
 #include "fontheight.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <utility>
+
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this] { emit Change(this); });
+    InstallEditAccessibleFactory();
+    // The line edit reports a learner's edit just before the change itself.
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        const bool edited = std::exchange(m_edited, false);
+        emit Change(this);
+        if (edited)
+            emit Edited(this);
+    });
 }
 
 void TEdit::setColor(TColor color) {
@@ -27,6 +39,25 @@ void TEdit::focusInEvent(QFocusEvent *event) {
     // bare cursor, so the selection is made there.
     m_selectAllOnRelease = event->reason() == Qt::MouseFocusReason;
     QLineEdit::focusInEvent(event);
+}
+
+void TEdit::Press() {
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    selectAll();
+    emit Click(this);
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        // A key held down repeats; a press is one click, as a mouse button gives one.
+        if (!event->isAutoRepeat())
+            Press();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::mousePressEvent(QMouseEvent *event) {

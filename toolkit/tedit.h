@@ -8,8 +8,10 @@
 //  - Change runs on every real change of the text, typed or set by the program, before the
 //    change returns; setting the text it already holds runs nothing.
 //  - Click runs once per left press-and-release inside the box; the second press of a double
-//    click does not count again.
-// A first click into a box that has just gained the focus leaves its whole text selected.
+//    click does not count again. Return, keypad Enter and the accessibility action "Press"
+//    click the box too, for learners without a mouse.
+// A first click into a box that has just gained the focus leaves its whole text selected, and
+// so do Return, Enter and Press, so that the next key typed replaces the text.
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int fontHeight READ fontHeight WRITE setFontHeight)
@@ -24,12 +26,18 @@ public:
     int fontHeight() const;
     void setFontHeight(int height);
 
+    // What a click does, without the mouse: focus, select the whole text, click.
+    void Press();
+
 signals:
     void Click(QObject *Sender);
     void Change(QObject *Sender);
+    // After Change, when the learner's own editing made the change (not the program's setText).
+    void Edited(QObject *Sender);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -37,4 +45,5 @@ private:
     TColor m_color = clDefault;
     bool m_leftPressed = false;
     bool m_selectAllOnRelease = false;
+    bool m_edited = false;
 };

@@ -256,5 +256,10 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <extracomment>The ten blanks indent the hint; %1 and %2 are the menu items &quot;New problem&quot; and &quot;Quit&quot;.</extracomment>
         <translation>          (Wähle „%1“ oder „%2“)</translation>
     </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
+        <translation>%1 mal %2</translation>
+    </message>
 </context>
 </TS>

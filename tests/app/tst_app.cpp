@@ -27,6 +27,20 @@ QStringList Snapshot(const Window &w) {
     return s;
 }
 
+// Counts how often the announcer is shown afresh, which is when a screen reader speaks it.
+class SayCounter : public QObject {
+public:
+    explicit SayCounter(QWidget *announcer) { announcer->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
 bool PanelOpen(const Window &w) {
     bool worksheet = true, panel = true;
     for (QWidget *c : Worksheet(w)) {
@@ -288,6 +302,83 @@ private slots:
             w.Menu(w->About1);
         QVERIFY(!PanelOpen(w));
         QCOMPARE(Snapshot(w), before);
+    }
+
+    // What a screen reader is given to say after each move: the lines the window shows, in their
+    // order on the screen. 147 x 32: Edit8 = 4, Edit7 = 9.
+    void everyReplyIsSaid() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        const auto said = [&] { return w->Announcer->LastSaid().split(QLatin1Char('\n')); };
+        QCOMPARE(said(), QStringList({"Welcome to the long multiplication helper!",
+                                      "Click on the box which should be done first.",
+                                      "147 times 32", "Score is 0"}));
+        SayCounter counter(w->Announcer);
+
+        w.Click(w->Edit8);
+        QCOMPARE(said(), QStringList({"Right box, yes", "Now enter correct digit for that box.",
+                                      "Score is 4"}));
+        w.Type(w->Edit8, QStringLiteral("4"));
+        QCOMPARE(said(),
+                 QStringList({"Correct digit, good", "Click on the box which should be done next.",
+                              "Score is 8"}));
+        w.Click(w->Edit6);
+        QCOMPARE(said(), QStringList({"No, sorry... try again", "Score is 6"}));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        w.Click(w->Edit7);
+        QCOMPARE(said(), QStringList({"Right box, yes", "Now enter correct digit for that box.",
+                                      "Score is 10"}));
+        w.Type(w->Edit7, QStringLiteral("1"));
+        QCOMPARE(said(), QStringList({"No, sorry...", "Score is 9"}));
+        QCOMPARE(counter.count, 5);
+        w.Click(w->Edit7); // the chosen box again: only the feedback line goes, nothing is said
+        QCOMPARE(counter.count, 5);
+
+        // Clearing the boxes for a new problem costs a point per filled box, but only the new
+        // problem is said.
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(123, 21, &script));
+        w.Menu(w->NewProblem1);
+        QCOMPARE(counter.count, 6);
+        QCOMPARE(said(), QStringList({"Now try this one....", "123 times 21", "Score is 7"}));
+
+        for (int step = 1; step <= 10; ++step)
+            w.WorkStep();
+        QCOMPARE(said(), QStringList({"Problem completed! Well done!",
+                                      "(Click 'New problem' or 'Quit')", "Score is 87"}));
+    }
+
+    // The panel takes the focus to its button and is read out; closing it gives the focus back
+    // to the box that had it, never leaving it on a hidden control.
+    void panelMovesTheFocusToWhatShows_data() {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("closed by the button") << "button";
+        QTest::newRow("closed by the button from the keyboard") << "space";
+        QTest::newRow("closed by the menu") << "menu";
+        QTest::newRow("closed by New problem") << "new";
+    }
+    void panelMovesTheFocusToWhatShows() {
+        QFETCH(QString, close);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w->Edit9->setFocus();
+        QTest::keyClick(w->Edit9, Qt::Key_Tab);
+        QVERIFY(w->Edit10->hasFocus());
+        w.Menu(w->About1);
+        QVERIFY(PanelOpen(w));
+        QCOMPARE(QApplication::focusWidget(), w->buCloseAbout);
+        QStringList text = w->Memo1->Lines();
+        text.removeAll(QString());
+        QCOMPARE(w->Announcer->LastSaid(), text.join(QLatin1Char('\n')));
+
+        if (close == "button")
+            w.Click(w->buCloseAbout);
+        else if (close == "space")
+            QTest::keyClick(w->buCloseAbout, Qt::Key_Space);
+        else
+            w.Menu(close == "menu" ? w->About1 : w->NewProblem1);
+        QVERIFY(!PanelOpen(w));
+        QCOMPARE(QApplication::focusWidget(), w->Edit10);
     }
 
     void newProblemFromTheOpenPanel() {

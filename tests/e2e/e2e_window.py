@@ -50,6 +50,14 @@ class Checks:
         if len(self.failures) > self.phase_start:
             raise Failure("stopping here: the checks that follow rely on the state above")
 
+    def error(self, e):
+        """Records the error that ended the run; a traceback unless it is a Failure."""
+        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
+        self.failures.append(message)
+        print(f"FAIL  {message}", flush=True)
+        if not isinstance(e, Failure):
+            traceback.print_exc(file=sys.stdout)
+
     def phase(self, title):
         self.stop_if_failed()
         self.phase_start = len(self.failures)
@@ -293,11 +301,7 @@ def main(argv):
         resize_and_quit(checks, window)
         launches_differ(checks, argv[1])
     except Exception as e:  # noqa: BLE001 (any error ends the run with a report, never silently)
-        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
-        checks.failures.append(message)
-        print(f"FAIL  {message}", flush=True)
-        if not isinstance(e, Failure):
-            traceback.print_exc(file=sys.stdout)
+        checks.error(e)
     finally:
         if checks.failures and session.karvel is not None:
             status = session.karvel.exit_status()

@@ -167,22 +167,34 @@ class Karvel:
         self.proc = None
         self.bus_address = None
 
-    def start(self, timeout=20.0):
+    def start(self, timeout=20.0, bus_address=None, env=None):
+        """Starts karvel in a session bus of its own, or on bus_address with env (a desktop
+        session that other programs share) when that is given."""
         os.makedirs(self.runtime_dir, mode=0o700, exist_ok=True)
-        env = dict(os.environ)
+        shared = env is not None
+        env = dict(env if shared else os.environ)
         # The unit tests run under QT_QPA_PLATFORM=offscreen; this program must draw on the real
         # X server, or nothing on the screen, in the input or in the tree would be real.
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                      "AT_SPI_BUS_ADDRESS", "QT_FATAL_WARNINGS"):
             env.pop(name, None)
-        env.update(DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_RUNTIME_DIR=self.runtime_dir)
+        env.update(DISPLAY=self.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        if not shared:
+            env["XDG_RUNTIME_DIR"] = self.runtime_dir
         # The language is the test's choice, never the machine's: LANGUAGE names it, and the
         # locale variables that could name another are dropped.
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
             env.pop(name, None)
         env.update(LANG="C.UTF-8", **({"LANGUAGE": self.language} if self.language else {}))
         env.update(self.extra_env)
+        if bus_address is not None:
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
+            with open(self.log_path, "wb") as log:
+                self.proc = subprocess.Popen(
+                    [self.binary], env=env, stdin=subprocess.DEVNULL, stdout=log,
+                    stderr=subprocess.STDOUT, start_new_session=True)
+            self.bus_address = bus_address
+            return self
         read_end, write_end = os.pipe()
         # The shell tells us the private session bus's address, then becomes karvel, so the
         # status dbus-run-session ends with is karvel's own. bash, because the pipe's descriptor

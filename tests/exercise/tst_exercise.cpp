@@ -2,6 +2,7 @@
 #include "testmain.h"
 #include "window.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 #include <climits>
@@ -279,7 +280,7 @@ private slots:
             QCOMPARE(w->EditBox(k)->color(), clSilver);
     }
 
-    void rightBoxIsChosenOnlyByTheMouse() {
+    void tabDoesNotChooseTheBox() {
         Window w(147, 32);
         QVERIFY(w.ok);
         // Tab from Edit7 lands in Edit8, the box of step 1, without choosing it.
@@ -304,6 +305,78 @@ private slots:
         QCOMPARE(w->Score, 8);
         QCOMPARE(int(w->Progress), 2);
         QCOMPARE(w->Edit15->text(), QStringLiteral("3"));
+    }
+
+    // Without a mouse: Return, keypad Enter and the accessibility action Press do what a click
+    // does. 147 x 32 at step 1: the box is Edit8, its digit 4; the score starts at 10.
+    void keyboardChoosesLikeAClick_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typedBefore"); // while no box is chosen
+        QTest::addColumn<int>("scoreAfterChoice");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<int>("scoreAfterDigit");
+        const QString none;
+        QTest::newRow("Return on the step's box: +4, chosen")
+            << "Return" << 8 << none << 14 << none << 14;
+        QTest::newRow("Return on a wrong box: -2") << "Return" << 7 << none << 8 << none << 8;
+        QTest::newRow("keypad Enter on the step's box: +4")
+            << "Enter" << 8 << none << 14 << none << 14;
+        QTest::newRow("Return on a box holding a wrong digit, then the digit: +4 +4")
+            << "Return" << 8 << "5" << 14 << "4" << 18;
+        QTest::newRow("Press from another box, then the digit: +4 +4")
+            << "Press" << 8 << none << 14 << "4" << 18;
+        QTest::newRow("Tab alone onto the step's box: nothing")
+            << "Tab" << 8 << none << 10 << none << 10;
+    }
+    void keyboardChoosesLikeAClick() {
+        QFETCH(QString, gesture);
+        QFETCH(int, box);
+        QFETCH(QString, typedBefore);
+        QFETCH(int, scoreAfterChoice);
+        QFETCH(QString, typedAfter);
+        QFETCH(int, scoreAfterDigit);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w->Score = 10;
+        TEdit *target = w->EditBox(box);
+        TEdit *before = w->EditBox(box - 1);
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(target->hasFocus());
+        QTest::keyClicks(target, typedBefore); // the cursor is left after it
+        if (gesture == "Return")
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (gesture == "Enter")
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (gesture == "Press") {
+            w->Edit1->setFocus();
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(target);
+            QVERIFY(iface && iface->actionInterface());
+            QCOMPARE(iface->actionInterface()->actionNames().value(0),
+                     QAccessibleActionInterface::pressAction());
+            iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+
+        QCOMPARE(w->Score, scoreAfterChoice);
+        const bool chosen = scoreAfterChoice > 10;
+        const bool wrong = scoreAfterChoice < 10;
+        QCOMPARE(w->SolutionProgress, chosen ? RtBoxChosen : RtBoxNotChosen);
+        QCOMPARE(w->laMsgs1->text(), chosen  ? QStringLiteral("Right box, yes")
+                                     : wrong ? QStringLiteral("No, sorry... try again")
+                                             : QStringLiteral("Welcome to the long "
+                                                              "multiplication helper!"));
+        QCOMPARE(target->color(), chosen ? clDefault : clSilver);
+        QVERIFY(target->hasFocus());
+        if (chosen) // the next digit replaces whatever the box holds
+            QCOMPARE(target->selectedText(), typedBefore);
+
+        QTest::keyClicks(target, typedAfter);
+        QCOMPARE(w->Score, scoreAfterDigit);
+        if (!typedAfter.isEmpty()) {
+            QCOMPARE(target->text(), typedAfter);
+            QCOMPARE(int(w->Progress), 2);
+        }
     }
 
     void onlyTheExactDigitCounts_data() {

@@ -36,6 +36,9 @@ QStringList TextsAlongThePath() {
     while (w->SolutionProgress != Done)
         w.WorkStep();
     lines();
+    // The next problem is fixed too: a screen reader is told it in words.
+    ScriptedRandom script;
+    ScopedRandomSource scoped(ScriptFor(123, 21, &script));
     w.Menu(w->NewProblem1);
     lines();
 

@@ -12,6 +12,7 @@
 #include "testmain.h"
 #include "worksheet.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -164,13 +165,14 @@ struct Outcome {
     int editedBox = 0;                // the one box whose text may have changed
     bool answersCleared = false;
     QWidget *focus = nullptr; // the widget that must hold the focus afterwards, if any
+    QString fault;            // found while acting
 };
 
 struct Coverage {
     qint64 actions = 0, answerClicks = 0, doubleClicks = 0, keys = 0, hugePastes = 0;
     qint64 newProblems = 0, completed = 0, panelOpened = 0, closeButton = 0, viaOverflow = 0;
     qint64 narrower20 = 0, wider3000 = 0, atTopScore = 0, flooredAtZero = 0, restarts = 0;
-    qint64 costlyNewProblem = 0, skipped = 0;
+    qint64 costlyNewProblem = 0, skipped = 0, keyClicks = 0, presses = 0;
 };
 
 class Campaign {
@@ -190,6 +192,7 @@ private:
 
     Outcome ClickAt(QPoint client, bool twice, const QString &what);
     Outcome ClickBox(int k, bool twice);
+    Outcome Press(int k);
     Outcome KeyPress(const Before &b, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods,
                      bool mayRetype, const QString &what);
     Outcome TypeChar(const Before &b, char32_t c, const QString &what);
@@ -426,10 +429,13 @@ Outcome Campaign::RandomMove(const Before &b) {
              {Qt::Key_Enter, "\r"},
              {Qt::Key_unknown, "\x07"}}};
         const auto &[key, text] = kControl[Pick(4)];
-        return KeyPress(b, key, QString::fromLatin1(text), {}, false,
+        return KeyPress(b, key, QString::fromLatin1(text),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier, false,
                         QStringLiteral("control character %1").arg(Printable(text)));
     }
-    if (roll < 680)
+    if (roll < 650) // a screen reader's or a switch's "click"
+        return Press(Chance(0.5) ? kStepBox[std::clamp<int>(W()->Progress, 1, 10)] : 1 + Pick(15));
+    if (roll < 690)
         return KeyPress(b, Qt::Key_Backspace, QStringLiteral("\b"), {}, false,
                         QStringLiteral("Backspace"));
     if (roll < 710)
@@ -524,6 +530,37 @@ Outcome Campaign::ClickBox(int k, bool twice) {
     return ClickAt(kBoxGeometry[k].center(), twice, QStringLiteral("Edit%1").arg(k));
 }
 
+// The accessibility action Press on box k: what a click does, for a box that shows.
+Outcome Campaign::Press(int k) {
+    Outcome o;
+    o.kind = Kind::Click;
+    TEdit *box = W()->EditBox(k);
+    o.what = QStringLiteral("accessibility action Press on Edit%1").arg(k);
+    o.candidates = {m_expected};
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions) {
+        o.fault = QStringLiteral("Edit%1 offers no accessibility actions").arg(k);
+        return o;
+    }
+    const bool offered = actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    if (offered != box->isVisible()) {
+        o.fault = QStringLiteral("Press %1 on Edit%2, which %3")
+                      .arg(offered ? "offered" : "missing")
+                      .arg(k)
+                      .arg(box->isVisible() ? "shows" : "is hidden");
+        return o;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    if (!offered)
+        return o;
+    if (k >= 6)
+        ClickRule(o.candidates.front(), k);
+    if (OnScreen())
+        o.focus = box;
+    return o;
+}
+
 Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
                            Qt::KeyboardModifiers mods, bool mayRetype, const QString &what) {
     Outcome o;
@@ -544,6 +581,15 @@ Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
     if (b.focus == W()->buCloseAbout && key == Qt::Key_Space && !mods)
         e.panelOpen = false;
     o.candidates = {e};
+    // Return and keypad Enter in an answer box click it.
+    const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                       (mods & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && k >= 6) {
+        ClickRule(o.candidates.front(), k);
+        o.kind = Kind::Click;
+        o.focus = b.focus;
+        return o;
+    }
     if (k >= 6) {
         const QString after = W()->EditBox(k)->text();
         // Typing over a selection of the same text, or undoing, may leave the text as it was
@@ -690,6 +736,8 @@ Outcome Campaign::ScoreTop() {
 }
 
 QString Campaign::Check(const Before &b, const Outcome &o) {
+    if (!o.fault.isEmpty())
+        return o.fault;
     if (QString fault = RulesFault(); !fault.isEmpty())
         return fault;
     if (QString fault = ScoreStepFault(b, o); !fault.isEmpty())
@@ -912,6 +960,10 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         ++c.doubleClicks;
     if (o.kind == Kind::Key)
         ++c.keys;
+    if (o.kind == Kind::Click && o.what.startsWith(QStringLiteral("control character")))
+        ++c.keyClicks;
+    if (o.what.startsWith(QStringLiteral("accessibility action")))
+        ++c.presses;
     if (o.what.contains(QStringLiteral("10,000")))
         ++c.hugePastes;
     if (o.kind == Kind::NewProblem && o.answersCleared) {
@@ -990,6 +1042,8 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
     qInfo("seed %llu: %lld actions in %lld ms", seed, c.actions, qint64(clock.elapsed()));
     qInfo("answer-box clicks %lld, double clicks %lld, keys %lld, 10,000-character pastes %lld",
           c.answerClicks, c.doubleClicks, c.keys, c.hugePastes);
+    qInfo("Return or Enter in an answer box %lld, accessibility Press %lld", c.keyClicks,
+          c.presses);
     qInfo("new problems %lld (%lld of them costing points), completed %lld, panel opened %lld, "
           "closed by its button %lld, commands through the bar's overflow %lld, out of reach %lld",
           c.newProblems, c.costlyNewProblem, c.completed, c.panelOpened, c.closeButton,
@@ -1001,6 +1055,7 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
     // The fixed run must reach the edges it exists for; a soak reports what it reached.
     if (seed == kDefaultSeed && count == kDefaultActions) {
         QVERIFY(c.answerClicks > 0 && c.doubleClicks > 0 && c.hugePastes > 0);
+        QVERIFY(c.keyClicks > 0 && c.presses > 0);
         QVERIFY(c.completed > 0 && c.costlyNewProblem > 0 && c.panelOpened > 0);
         QVERIFY(c.closeButton > 0 && c.viaOverflow > 0);
         QVERIFY(c.narrower20 > 0 && c.wider3000 > 0);

@@ -1,12 +1,15 @@
 #include "dialogs.h"
 #include "random.h"
+#include "tannouncer.h"
 #include "tedit.h"
 #include "testmain.h"
 #include "tform.h"
 #include "tlabel.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -112,6 +115,11 @@ private slots:
         QTest::newRow("released outside the box: none") << "dragOut" << 0;
         QTest::newRow("right button: none") << "right" << 0;
         QTest::newRow("focus by Tab and keys: none") << "keys" << 0;
+        QTest::newRow("Return: one click") << "Return" << 1;
+        QTest::newRow("keypad Enter: one click") << "Enter" << 1;
+        QTest::newRow("Return held down: still one click") << "held" << 1;
+        QTest::newRow("Shift+Return: none") << "shiftReturn" << 0;
+        QTest::newRow("accessibility action Press: one click") << "Press" << 1;
         QTest::newRow("focus, colour and enabling set by program: none") << "program" << 0;
     }
     void clickRules() {
@@ -140,7 +148,28 @@ private slots:
             QTest::keyClick(f.b, Qt::Key_Backtab);
             QVERIFY(f.a->hasFocus());
             QTest::keyClicks(f.a, QStringLiteral("4 x"));
+        } else if (gesture == "Return") {
+            f.a->setFocus();
             QTest::keyClick(f.a, Qt::Key_Return);
+        } else if (gesture == "Enter") {
+            f.a->setFocus();
+            QTest::keyClick(f.a, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (gesture == "held") {
+            f.a->setFocus();
+            QTest::keyPress(f.a, Qt::Key_Return);
+            for (int i = 0; i < 3; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, {}, QStringLiteral("\r"), true);
+                QApplication::sendEvent(f.a, &repeat);
+            }
+            QTest::keyRelease(f.a, Qt::Key_Return);
+        } else if (gesture == "shiftReturn") {
+            f.a->setFocus();
+            QTest::keyClick(f.a, Qt::Key_Return, Qt::ShiftModifier);
+        } else if (gesture == "Press") {
+            f.b->setFocus();
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.a);
+            QVERIFY(box && box->actionInterface());
+            box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         } else {
             f.a->setColor(clSilver);
             f.a->setEnabled(false);
@@ -177,6 +206,114 @@ private slots:
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(f.a, Qt::LeftButton, {}, f.centre());
         QCOMPARE(f.a->selectedText(), QString());
+    }
+
+    // Return, Enter and Press leave the text selected like a first click, so that the digit typed
+    // next replaces a wrong one.
+    void keyboardClickSelectsAll_data() {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "Enter";
+        QTest::newRow("Press from another box") << "Press";
+    }
+    void keyboardClickSelectsAll() {
+        QFETCH(QString, gesture);
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setFocus();
+        QTest::keyClicks(f.a, QStringLiteral("82")); // the cursor stands after the text
+        bool focusedAtClick = false;
+        QString selectedAtClick;
+        connect(f.a, &TEdit::Click, f.a, [&] {
+            focusedAtClick = f.a->hasFocus();
+            selectedAtClick = f.a->selectedText();
+        });
+        if (gesture == "Press") {
+            f.b->setFocus();
+            QAccessible::queryAccessibleInterface(f.a)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::keyClick(f.a, gesture == "Return" ? Qt::Key_Return : Qt::Key_Enter,
+                            gesture == "Return" ? Qt::NoModifier : Qt::KeypadModifier);
+        }
+        QCOMPARE(f.clicks.count(), 1);
+        QVERIFY(focusedAtClick);
+        QCOMPARE(selectedAtClick, QStringLiteral("82"));
+        QTest::keyClick(f.a, '5');
+        QCOMPARE(f.a->text(), QStringLiteral("5"));
+    }
+
+    // What a screen reader reads of a box, besides the action Press: its role, name, text,
+    // selection and place, as Qt gives them for any line edit.
+    void accessibleBoxKeepsItsText() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setAccessibleName(QStringLiteral("answer, units digit"));
+        f.a->setText(QStringLiteral("7"));
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.a);
+        QVERIFY(box);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("answer, units digit"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("7"));
+        QVERIFY(box->state().editable && box->state().focusable);
+        QCOMPARE(box->actionInterface()->actionNames(),
+                 QStringList({QAccessibleActionInterface::pressAction(),
+                              QAccessibleActionInterface::setFocusAction()}));
+
+        QAccessibleTextInterface *text = box->textInterface();
+        QVERIFY(text && box->editableTextInterface());
+        QCOMPARE(text->characterCount(), 1);
+        QCOMPARE(text->text(0, 1), QStringLiteral("7"));
+        int start = -1, end = -1;
+        QVERIFY(!text->attributes(0, &start, &end).isEmpty());
+        QCOMPARE(std::pair(start, end), std::pair(0, 1)); // one run over the whole text
+        f.a->selectAll();
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 1));
+        const QRect glyph = text->characterRect(0);
+        QVERIFY(QRect(f.a->mapToGlobal(QPoint(0, 0)), f.a->size()).contains(glyph));
+        QCOMPARE(text->offsetAtPoint(glyph.center()), 0);
+
+        f.a->setEnabled(false);
+        QCOMPARE(box->actionInterface()->actionNames(), QStringList());
+    }
+
+    // The learner's own edits are told apart from the program's.
+    void editedFollowsOnlyTheLearnersChanges() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QSignalSpy edited(f.a, &TEdit::Edited);
+        QStringList order;
+        connect(f.a, &TEdit::Change, f.a, [&] { order << QStringLiteral("Change"); });
+        connect(f.a, &TEdit::Edited, f.a, [&] { order << QStringLiteral("Edited"); });
+        f.a->setText(QStringLiteral("3"));
+        QCOMPARE(edited.count(), 0);
+        f.a->setFocus();
+        f.a->selectAll();
+        QTest::keyClick(f.a, '4');
+        QTest::keyClick(f.a, Qt::Key_Backspace);
+        f.a->setText(QStringLiteral("9"));
+        QCOMPARE(order, QStringList({"Change", "Change", "Edited", "Change", "Edited", "Change"}));
+    }
+
+    // The announcer is a notification to a screen reader and nothing on the screen.
+    void announcerSaysByShowingAfreshAndDrawsNothing() {
+        QWidget host;
+        host.resize(40, 20);
+        host.setAutoFillBackground(true);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage before = host.grab().toImage();
+        auto *announcer = new TAnnouncer(&host);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        announcer->Say(QStringLiteral("Right box, yes"));
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Right box, yes"));
+        QCOMPARE(host.grab().toImage(), before);
+        QCOMPARE(host.childAt(0, 0), nullptr); // clicks go through it
+        QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     }
 
     void tabIntoBoxSelectsAll() {

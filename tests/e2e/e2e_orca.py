@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
+to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, Tab back onto
+a filled box, "New problem" through Alt and Return, and the information panel opened from the
+menu and closed with its button. After every key the check reads what Orca spoke since and
+finds each reply of the window there, in order.
+
+Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
+
+Prints one line per check and ends with status 0 only when every check passed.
+"""
+
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from e2e_window import Checks  # noqa: E402
+from karvel_session import Failure, poll, raise_on_signals  # noqa: E402
+from karvel_window import (BOX_NAMES, COMPLETED, RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES,  # noqa: E402
+                           WRONG_BOX, WRONG_DIGIT, Window, expected_digits)
+from orca_session import OrcaSession  # noqa: E402
+
+# A reply should follow its key within about a second; this leaves room for a busy machine.
+SPEECH_WAIT = 4.0
+START_WAIT = 20.0
+
+
+def normal(text):
+    return " ".join(text.split())
+
+
+def in_order(spoken, replies):
+    """True when every reply occurs in the spoken text, each after the one before."""
+    text = normal(" ".join(spoken))
+    at = 0
+    for reply in replies:
+        found = text.find(normal(reply), at)
+        if found < 0:
+            return False
+        at = found + len(normal(reply))
+    return True
+
+
+class Listener:
+    def __init__(self, checks, session, window):
+        self.c, self.s, self.w = checks, session, window
+        self.latencies = []
+
+    def press(self, what, keys, replies, timeout=SPEECH_WAIT, mark=None):
+        """Presses keys, then expects Orca to say replies in order (from the mark'th utterance
+        on, by default from the keys on)."""
+        mark = len(self.s.speech.spoken()) if mark is None else mark
+        started = time.monotonic()
+        if keys:
+            self.w.key(*keys)
+        ok, spoken = poll(lambda: self.s.speech.spoken()[mark:],
+                          lambda new: in_order(new, replies), timeout)
+        if ok and len(keys) == 1:  # a reply to one key, not a walk of several Tabs
+            self.latencies.append(time.monotonic() - started)
+        self.c.expect(f"{what}: Orca says {' / '.join(replies)!r}", list(replies),
+                      lambda: replies if ok else spoken, timeout=0,
+                      detail=lambda _: f"{time.monotonic() - started:.2f} s")
+        self.c.stop_if_failed()
+
+    def menu_bar(self):
+        """Alt: Orca names the first command, "New problem", which keeps the keyboard focus.
+
+        Qt hands every key to Orca before it acts on it and acts on its own once Orca is slow
+        to answer, so on a busy machine a quick Alt can reach the menu bar twice or out of order
+        and leave it at once. Alt is held as a hand holds it, and pressed again if the menu bar
+        did not keep it."""
+        item = self.w.menu["New problem"]
+        for attempt in range(1, 4):
+            mark = len(self.s.speech.spoken())
+            self.s.input.run("keydown", "alt", "sleep", "0.15", "keyup", "alt")
+            held, _ = poll(lambda: (in_order(self.s.speech.spoken()[mark:], ["New problem"]),
+                                    self.w.a.focused(item)),
+                           lambda seen: seen == (True, True), SPEECH_WAIT)
+            if held:
+                break
+            self.w.key("Escape")
+        self.c.expect("Alt: Orca says 'New problem', on the menu bar", True, lambda: held,
+                      timeout=0, detail=lambda _: f"attempt {attempt}")
+        self.c.stop_if_failed()
+
+    def focused_box(self):
+        for k in range(1, 16):
+            if self.w.a.focused(self.w.boxes[k]):
+                return k
+        return None
+
+    def tab_to(self, k, replies):
+        """Tabs the shorter way from the focused box to box k; Orca names it, and reads replies."""
+        ok, here = poll(self.focused_box, lambda v: v is not None, SPEECH_WAIT)
+        if not ok:
+            raise Failure("no box has the focus")
+        forwards = (k - here) % 15
+        key, presses = ("Tab", forwards) if forwards <= 7 else ("shift+Tab", 15 - forwards)
+        self.press(f"{presses} x {key} from Edit{here} to {BOX_NAMES[k]!r}", [key] * presses,
+                   [BOX_NAMES[k], *replies])
+        self.c.expect(f"... {BOX_NAMES[k]!r} has the focus", k, self.focused_box)
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    raise_on_signals()
+    checks = Checks()
+    workdir = tempfile.mkdtemp(prefix="karvel-orca-")
+    session = OrcaSession(argv[1], workdir)
+    began = time.monotonic()
+    try:
+        session.start()
+        print(f"      Orca and karvel up after {time.monotonic() - began:.1f} s", flush=True)
+        w = Window(session)
+        say = Listener(checks, session, w)
+
+        checks.phase("start-up")
+        problem = w.problem()
+        words = f"{''.join(problem[:3])} times {''.join(problem[3:])}"
+        say.press("start-up", [], ["Welcome to the long multiplication helper!",
+                                   "Click on the box which should be done first.", words,
+                                   "Score is 0"], timeout=START_WAIT, mark=0)
+
+        checks.phase("a whole problem with the keyboard alone")
+        want = expected_digits([int(t) for t in problem])
+        score = 0
+        for step, k in enumerate(STEP_BOXES, start=1):
+            if step == 2:
+                # Return on the filled box of step 1: a wrong box.
+                score -= 2
+                say.press("Return on the filled box of step 1", ["Return"],
+                          [WRONG_BOX, f"Score is {score}"])
+            if step == 4:
+                # Tab from the box of step 3 onto the filled box of step 2: its digit is read.
+                say.tab_to(7, [str(want[7])])
+            say.tab_to(k, [])
+            score += 4
+            say.press(f"step {step}: Return", ["Return"], [*RIGHT_BOX, f"Score is {score}"])
+            if step == 2:
+                wrong = (want[k] + 1) % 10
+                score -= 1
+                say.press(f"step 2: the wrong digit {wrong}", [str(wrong)],
+                          [WRONG_DIGIT, f"Score is {score}"])
+                # Return again selects the wrong digit, so the right one replaces it.
+                w.key("Return")
+            score += 4
+            lines = [COMPLETED[0], COMPLETED[1].strip()] if step == 10 else [RIGHT_DIGIT[0]]
+            say.press(f"step {step}: the digit {want[k]}", [str(want[k])],
+                      [*lines, f"Score is {score}"])
+            checks.expect(f"step {step}: {BOX_NAMES[k]!r} holds exactly {want[k]}", str(want[k]),
+                          lambda: w.box_text(k))
+
+        checks.phase("\"New problem\" through Alt and Return")
+        say.menu_bar()
+        mark = len(session.speech.spoken())
+        w.key("Return")
+        # The new digits are read once the reply is out, when all five are in place.
+        poll(lambda: session.speech.spoken()[mark:],
+             lambda s: in_order(s, ["Now try this one....", "times", f"Score is {score}"]),
+             SPEECH_WAIT)
+        new = w.problem()
+        checks.expect("Return: a new problem", True, lambda: new != problem, timeout=0,
+                      detail=lambda _: f"{''.join(new[:3])} x {''.join(new[3:])}")
+        words = f"{''.join(new[:3])} times {''.join(new[3:])}"
+        say.press("Return", [], ["Now try this one....", words, f"Score is {score}"],
+                  mark=mark)
+
+        checks.phase("the information panel")
+        focused = say.focused_box()
+        say.menu_bar()
+        say.press("Right", ["Right"], ["About Karvel"])
+        panel = w.a.text(w.memo).split("\n")
+        say.press("Return: the panel opens", ["Return"],
+                  ["Close this information panel", *[line for line in panel if line.strip()]])
+        say.press("Space on the button: the panel closes", ["space"], [BOX_NAMES[focused]])
+        checks.expect(f"... and {BOX_NAMES[focused]!r} has the focus again", focused,
+                      say.focused_box)
+
+        if say.latencies:
+            print(f"      replies followed their keys after {min(say.latencies):.2f} to "
+                  f"{max(say.latencies):.2f} s", flush=True)
+    except Exception as e:  # noqa: BLE001 (any error ends the run with a report)
+        checks.error(e)
+    finally:
+        if checks.failures:
+            spoken = session.speech.spoken() if session.speech else []
+            print("the last things Orca said:\n" +
+                  "\n".join(f"        {normal(s)!r}" for s in spoken[-15:]), flush=True)
+            if session.karvel is not None:
+                print(f"karvel's output:\n{session.karvel.log_tail()}", flush=True)
+        session.stop()
+        if checks.failures and os.environ.get("KARVEL_E2E_KEEP"):
+            print(f"logs kept in {workdir}")
+        else:
+            shutil.rmtree(workdir, ignore_errors=True)
+    print(f"{checks.count} checks, {len(checks.failures)} failed "
+          f"in {time.monotonic() - began:.1f} s", flush=True)
+    return 1 if checks.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
