@@ -3,7 +3,9 @@
 
 #include "colors.h"
 #include "fit.h"
+#include "languages.h"
 #include "testmain.h"
+#include "translations.h"
 #include "window.h"
 
 #include <QFile>
@@ -90,22 +92,29 @@ class TstDesktop : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { RemoveTranslations(); }
+
     void fonts_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("points");
-        for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0})
-            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+        for (const QString &language : QStringList{QStringLiteral("en")} + TranslatedLanguages())
+            for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 pt").arg(language).arg(points)))
+                    << language << points;
     }
     // Every text has room and the menu shows its items, in every display and message the
-    // learner meets, with the worksheet scaled as a whole to the learner's font.
+    // learner meets, in every language, with the worksheet scaled as a whole to the learner's
+    // font.
     void fonts() {
+        QFETCH(QString, language);
         QFETCH(qreal, points);
+        InstallTranslations({language});
         ApplicationFontSize font(points);
         Window w(147, 32);
         QVERIFY(w.ok);
         const double scale = points / 9.0;
-        // X
         QCOMPARE(w->laMsgs1->font().pointSizeF(), points);
-        // X(, int(std::lround(19 * scale)));
+        QCOMPARE(w->Edit1->font().pixelSize(), int(std::lround(19 * scale)));
         const int bar = w->MainMenu1->height();
         QVERIFY(bar >= TMainMenu::BarHeight);
         QCOMPARE(w->centralWidget()->y(), bar);

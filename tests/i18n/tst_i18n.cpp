@@ -1,3 +1,4 @@
+#include "languages.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
@@ -78,13 +79,10 @@ class TstI18n : public QObject {
     // One row per translation in translations/, so a new .ts file is tested as it arrives.
     static void Languages() {
         QTest::addColumn<QString>("language");
-        const QDir folder(QStringLiteral(KARVEL_SOURCE_DIR "/translations"));
-        const QStringList files = folder.entryList({QStringLiteral("karvel_*.ts")}, QDir::Files);
-        QVERIFY(files.size() >= 6);
-        for (QString file : files) {
-            const QString language = file.remove(QStringLiteral("karvel_")).chopped(3);
+        const QStringList languages = TranslatedLanguages();
+        QVERIFY(languages.size() >= 6);
+        for (const QString &language : languages)
             QTest::newRow(qPrintable(language)) << language;
-        }
     }
 
     // What a teacher of each language says; the window must show it under that locale.
