@@ -16,8 +16,8 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import SILVER, Failure, Report, Session, poll, raise_on_signals  # noqa: E402
-from karvel_window import WAIT, WINDOW, Window  # noqa: E402
+from karvel_session import SILVER, Failure, Session, poll, raise_on_signals  # noqa: E402
+from karvel_window import WAIT, WINDOW, Checks, Window  # noqa: E402
 
 POINTS = 12
 SCHEME = "/usr/share/qt6ct/colors/darker.conf"
@@ -46,8 +46,8 @@ def main(argv):
     config = tempfile.mkdtemp(prefix="karvel-qt6ct-")
     session = Session(argv[1], env={"QT_QPA_PLATFORMTHEME": "qt6ct",
                                     "XDG_CONFIG_HOME": qt6ct_settings(config, POINTS, SCHEME)})
-    report = Report()
-    expect = report.expect
+    checks = Checks()
+    expect = checks.verify
     try:
         session.start()
         w = Window(session)
@@ -89,11 +89,11 @@ def main(argv):
         status = session.karvel.wait(timeout=15)
         expect('"Quit" ends karvel with status 0', status == 0, f"status {status}")
     except Failure as e:
-        report.fail(e)
+        checks.error(e)
     finally:
         session.stop()
         shutil.rmtree(config, ignore_errors=True)
-    return 1 if report.failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":

@@ -15,9 +15,9 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from e2e_window import Checks  # noqa: E402
 from karvel_session import Failure, Session, raise_on_signals  # noqa: E402
-from karvel_window import VERSION, Window, expected_digits, translation  # noqa: E402
+from karvel_window import (VERSION, Checks, Window, expected_digits,  # noqa: E402
+                           translation)
 
 
 def main(argv):

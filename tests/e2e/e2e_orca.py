@@ -19,10 +19,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from e2e_window import Checks  # noqa: E402
 from karvel_session import Failure, poll, raise_on_signals  # noqa: E402
 from karvel_window import (BOX_NAMES, COMPLETED, RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES,  # noqa: E402
-                           WRONG_BOX, WRONG_DIGIT, Window, expected_digits)
+                           WRONG_BOX, WRONG_DIGIT, Checks, Window, expected_digits)
 from orca_session import OrcaSession  # noqa: E402
 
 # A reply should follow its key within about a second; this leaves room for a busy machine.

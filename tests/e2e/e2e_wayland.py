@@ -18,9 +18,9 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import (SILVER, WHITE, Failure, Report, _kill_group,  # noqa: E402
+from karvel_session import (SILVER, WHITE, Failure, _kill_group,  # noqa: E402
                             poll, raise_on_signals, read_ppm)
-from karvel_window import BOX_SIZE, WAIT  # noqa: E402
+from karvel_window import BOX_SIZE, WAIT, Checks  # noqa: E402
 
 WESTON = "/usr/bin/weston"
 SCREENSHOOTER = "/usr/bin/weston-screenshooter"
@@ -114,8 +114,8 @@ def main(argv):
     workdir = tempfile.mkdtemp(prefix="karvel-wayland-")
     weston = Weston(workdir)
     karvel = None
-    report = Report()
-    expect = report.expect
+    checks = Checks()
+    expect = checks.verify
     try:
         for tool in (WESTON, SCREENSHOOTER, CONVERT):
             if not os.access(tool, os.X_OK):
@@ -169,12 +169,12 @@ def main(argv):
                status == 1 and len(said.splitlines()) == 1 and "nosuchplatform" in said,
                f"status {status}, output {said!r}")
     except (Failure, subprocess.SubprocessError, OSError) as e:
-        report.fail(e)
+        checks.error(e)
     finally:
         _kill_group(karvel)
         weston.stop()
         shutil.rmtree(workdir, ignore_errors=True)
-    return 1 if report.failures else 0
+    return 1 if checks.failures else 0
 
 
 if __name__ == "__main__":

@@ -13,55 +13,15 @@ import os
 import re
 import subprocess
 import sys
-import traceback
 
 # Run from the source tree: leave no __pycache__ in it.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import (GREY, SILVER, WHITE, Failure, Session, poll,  # noqa: E402
-                            raise_on_signals)
+from karvel_session import GREY, SILVER, WHITE, Failure, Session, raise_on_signals  # noqa: E402
 from karvel_window import (ANSWER_BOXES, BOX_NAMES, COMPLETED, NEW_PROBLEM,  # noqa: E402
-                           RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES, VERSION, WAIT, WINDOW, WRONG_BOX,
-                           WRONG_DIGIT, Window, expected_digits)
-
-
-class Checks:
-    def __init__(self):
-        self.count = 0
-        self.failures = []
-        self.phase_start = 0
-
-    def expect(self, what, expected, read, accept=None, timeout=WAIT, detail=None):
-        """Waits until read() gives the expected value (or one that accept() takes); detail(seen)
-        adds a measurement to the report line."""
-        ok, seen = poll(read, accept or (lambda value: value == expected), timeout)
-        self.count += 1
-        if ok:
-            print(f"ok    {what}" + (f" ({detail(seen)})" if detail else ""), flush=True)
-        else:
-            print(f"FAIL  {what}\n        expected: {expected!r}\n        seen:     {seen!r}",
-                  flush=True)
-            self.failures.append(what)
-        return ok
-
-    def stop_if_failed(self):
-        """Later checks build on the state the earlier ones left, so they stop at a failure."""
-        if len(self.failures) > self.phase_start:
-            raise Failure("stopping here: the checks that follow rely on the state above")
-
-    def error(self, e):
-        """Records the error that ended the run; a traceback unless it is a Failure."""
-        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
-        self.failures.append(message)
-        print(f"FAIL  {message}", flush=True)
-        if not isinstance(e, Failure):
-            traceback.print_exc(file=sys.stdout)
-
-    def phase(self, title):
-        self.stop_if_failed()
-        self.phase_start = len(self.failures)
-        print(f"--    {title}", flush=True)
+                           RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES, VERSION, WINDOW, WRONG_BOX,
+                           WRONG_DIGIT, Checks, Window, expected_digits)
 
 
 def expect_weight(c, what, weight, w):

@@ -48,23 +48,6 @@ def poll(read, accept, timeout, interval=0.05):
         time.sleep(interval)
 
 
-class Report:
-    """One line per check, ok or FAIL with what was seen; the failures are kept."""
-
-    def __init__(self):
-        self.failures = []
-
-    def expect(self, what, ok, detail=""):
-        print(f"{'ok  ' if ok else 'FAIL'} {what}" + ("" if ok else f": {detail}"), flush=True)
-        if not ok:
-            self.failures.append(what)
-        return ok
-
-    def fail(self, error):
-        print(f"FAIL {error}", file=sys.stderr, flush=True)
-        self.failures.append(str(error))
-
-
 def _kill_group(proc, grace=5.0):
     """Ends a process started with start_new_session=True together with its whole group."""
     if proc is None:

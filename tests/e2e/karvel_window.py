@@ -2,6 +2,8 @@
 accessibility tree by their accessible names and descriptions, read back through the tree and
 the screen, and worked with real X input."""
 
+import sys
+import traceback
 import xml.etree.ElementTree as ET
 
 from karvel_session import Failure, centre, poll
@@ -198,3 +200,51 @@ class Window:
         ok, seen = poll(read, lambda value: value == expected, timeout)
         if not ok:
             raise Failure(f"{what}: expected {expected!r}, seen {seen!r}")
+
+
+class Checks:
+    """One line per check, ok or FAIL with what was expected and seen; the failures are kept."""
+
+    def __init__(self):
+        self.count = 0
+        self.failures = []
+        self.phase_start = 0
+
+    def expect(self, what, expected, read, accept=None, timeout=WAIT, detail=None):
+        """Waits until read() gives the expected value (or one that accept() takes); detail(seen)
+        adds a measurement to the report line."""
+        ok, seen = poll(read, accept or (lambda value: value == expected), timeout)
+        self.count += 1
+        if ok:
+            print(f"ok    {what}" + (f" ({detail(seen)})" if detail else ""), flush=True)
+        else:
+            print(f"FAIL  {what}\n        expected: {expected!r}\n        seen:     {seen!r}",
+                  flush=True)
+            self.failures.append(what)
+        return ok
+
+    def verify(self, what, ok, detail=""):
+        """A check of something already read; detail says what was seen when it fails."""
+        self.count += 1
+        print(f"ok    {what}" if ok else f"FAIL  {what}\n        seen:     {detail}", flush=True)
+        if not ok:
+            self.failures.append(what)
+        return ok
+
+    def stop_if_failed(self):
+        """Later checks build on the state the earlier ones left, so they stop at a failure."""
+        if len(self.failures) > self.phase_start:
+            raise Failure("stopping here: the checks that follow rely on the state above")
+
+    def error(self, e):
+        """Records the error that ended the run; a traceback unless it is a Failure."""
+        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
+        self.failures.append(message)
+        print(f"FAIL  {message}", flush=True)
+        if not isinstance(e, Failure):
+            traceback.print_exc(file=sys.stdout)
+
+    def phase(self, title):
+        self.stop_if_failed()
+        self.phase_start = len(self.failures)
+        print(f"--    {title}", flush=True)
