@@ -93,7 +93,7 @@ def main(argv):
     finally:
         session.stop()
         shutil.rmtree(config, ignore_errors=True)
-    return 1 if checks.failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

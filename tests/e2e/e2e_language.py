@@ -15,7 +15,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import Failure, Session, raise_on_signals  # noqa: E402
+from karvel_session import Session, raise_on_signals  # noqa: E402
 from karvel_window import (VERSION, Checks, Window, expected_digits,  # noqa: E402
                            translation)
 
@@ -60,15 +60,12 @@ def main(argv):
         c.expect("\"Beenden\" ends the program with status 0", 0,
                  lambda: "still running 15 s later" if status is None else status, timeout=0)
     except Exception as e:  # noqa: BLE001 (any error ends the run with a report)
-        message = str(e) if isinstance(e, Failure) else f"unexpected {type(e).__name__}: {e}"
-        checks.failures.append(message)
-        print(f"FAIL  {message}", flush=True)
+        checks.error(e)
     finally:
         if checks.failures and session.karvel is not None:
-            print(f"karvel's output:\n{session.karvel.log_tail()}", flush=True)
+            print(session.karvel.report(), flush=True)
         session.stop()
-    print(f"{checks.count} checks, {len(checks.failures)} failed", flush=True)
-    return 1 if checks.failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

@@ -193,15 +193,13 @@ def main(argv):
             print("the last things Orca said:\n" +
                   "\n".join(f"        {normal(s)!r}" for s in spoken[-15:]), flush=True)
             if session.karvel is not None:
-                print(f"karvel's output:\n{session.karvel.log_tail()}", flush=True)
+                print(session.karvel.report(), flush=True)
         session.stop()
         if checks.failures and os.environ.get("KARVEL_E2E_KEEP"):
             print(f"logs kept in {workdir}")
         else:
             shutil.rmtree(workdir, ignore_errors=True)
-    print(f"{checks.count} checks, {len(checks.failures)} failed "
-          f"in {time.monotonic() - began:.1f} s", flush=True)
-    return 1 if checks.failures else 0
+    return checks.finish(f" in {time.monotonic() - began:.1f} s")
 
 
 if __name__ == "__main__":

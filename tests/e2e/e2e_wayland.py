@@ -174,7 +174,7 @@ def main(argv):
         _kill_group(karvel)
         weston.stop()
         shutil.rmtree(workdir, ignore_errors=True)
-    return 1 if checks.failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

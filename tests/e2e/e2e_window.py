@@ -264,13 +264,9 @@ def main(argv):
         checks.error(e)
     finally:
         if checks.failures and session.karvel is not None:
-            status = session.karvel.exit_status()
-            print(("karvel is still running" if status is None else
-                   f"karvel ended with status {status}") +
-                  f"; its output:\n{session.karvel.log_tail()}", flush=True)
+            print(session.karvel.report(), flush=True)
         session.stop()
-    print(f"{checks.count} checks, {len(checks.failures)} failed", flush=True)
-    return 1 if checks.failures else 0
+    return checks.finish()
 
 
 if __name__ == "__main__":

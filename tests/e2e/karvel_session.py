@@ -216,6 +216,12 @@ class Karvel:
         except OSError:
             return "(no output)"
 
+    def report(self):
+        """What became of karvel and what it printed, for a failed run's report."""
+        status = self.exit_status()
+        return (("karvel is still running" if status is None else
+                 f"karvel ended with status {status}") + f"; its output:\n{self.log_tail()}")
+
     def stop(self):
         _kill_group(self.proc)
 

@@ -244,6 +244,11 @@ class Checks:
         if not isinstance(e, Failure):
             traceback.print_exc(file=sys.stdout)
 
+    def finish(self, suffix=""):
+        """The closing line of a run, and its exit status."""
+        print(f"{self.count} checks, {len(self.failures)} failed{suffix}", flush=True)
+        return 1 if self.failures else 0
+
     def phase(self, title):
         self.stop_if_failed()
         self.phase_start = len(self.failures)
