@@ -36,6 +36,7 @@ TKarvelf1::TKarvelf1() {
     Label6 = layout.Label6;
     laAdvert = layout.laAdvert;
     laCopyright = layout.laCopyright;
+    laHelp = layout.laHelp;
     LabelScore = layout.LabelScore;
     laMsgs2 = layout.laMsgs2;
     laMsgs1 = layout.laMsgs1;
@@ -44,9 +45,11 @@ TKarvelf1::TKarvelf1() {
     NewProblem1 = layout.NewProblem1;
     N1 = layout.N1;
     About1 = layout.About1;
+    Hint1 = layout.Hint1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
     ConnectSpeech();
+    ConnectHelp();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {

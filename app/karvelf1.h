@@ -1,5 +1,6 @@
 #pragma once
 
+#include "papersteps.h"
 #include "rangearray.h"
 #include "tannouncer.h"
 #include "tbutton.h"
@@ -23,6 +24,8 @@ enum TSP : quint8 { RtBoxNotChosen, RtBoxChosen, Done };
 
 inline const QString Ver = QStringLiteral("14 Nov 12");
 inline constexpr int kSomeComponentsLeftMargin = 10;
+// The box the hint names: a highlighter's pale yellow, which no other state of a box uses.
+inline constexpr TColor clHintMark = 0x80FFFF;
 
 // The worksheet window. It owns every control and the whole exercise; the exercise engine's
 // methods live in exercise/, the shell's in app/.
@@ -60,6 +63,7 @@ public:
     TLabel *Label6 = nullptr;
     TLabel *laAdvert = nullptr;
     TLabel *laCopyright = nullptr;
+    TLabel *laHelp = nullptr;
     TLabel *LabelScore = nullptr;
     TLabel *laMsgs2 = nullptr;
     TLabel *laMsgs1 = nullptr;
@@ -68,6 +72,7 @@ public:
     TMenuItem *NewProblem1 = nullptr;
     TMenuItem *N1 = nullptr;
     TMenuItem *About1 = nullptr;
+    TMenuItem *Hint1 = nullptr; // F1; not on the menu bar
     TPanel *Panel1 = nullptr;
     TPanel *Panel2 = nullptr;
 
@@ -110,6 +115,11 @@ public:
     QString ProblemInWords() const;
     void SpeakProblem();
 
+    // app/help.cpp: a step whose box the hint named, or whose digit it gave, earns nothing
+    // for that move.
+    bool HintNamedBox() const;
+    bool HintGaveDigit() const;
+
 public slots:
     // app/karvelf1.cpp
     void FormCreate(QObject *Sender);
@@ -125,6 +135,9 @@ public slots:
     void N1Click();
     void buCloseAboutClick(QObject *Sender);
 
+    // app/help.cpp
+    void Hint1Click();
+
 private:
     void ShowScore();
 
@@ -136,6 +149,36 @@ private:
     void FocusMoved(QWidget *old, QWidget *now);
     void AfterPanelCommand();
     void FocusShowingControl();
+
+    // app/help.cpp: the hints, in stages (which box, what went wrong, how to put it right,
+    // the working), read from the paper method beside the handlers, which keep their rules.
+    enum class HintShown { Nothing, Box, Slip, Fix, Working };
+    struct StepHint {
+        qint32 n1 = 0;
+        qint32 n2 = 0;
+        quint8 step = 0;
+        HintShown shown = HintShown::Nothing;
+        bool namedBox = false;
+        bool gaveDigit = false;
+        QString entry; // the wrong entry the hint spoke of
+    };
+    void ConnectHelp();
+    StepHint &CurrentHint();
+    bool HintIsCurrent() const;
+    void ShowHint(const QString &text, HintShown shown);
+    void ClearHint();
+    void AfterMove();
+    void FitHelpLine();
+    void MarkBox(TEdit *box);
+    void UnmarkBox();
+    PaperMethod::Step CurrentStep() const;
+    QString StepPlace(const PaperMethod::Step &s) const;
+    QString StepWork(const PaperMethod::Step &s) const;
+    QString StepWorking(const PaperMethod::Step &s) const;
+    QString SlipText(const PaperMethod::Step &s, const QString &entry) const;
+
+    StepHint hint;
+    QPointer<TEdit> markedBox;
 
     QString heardInstruction;
     qint32 heardScore = 0;

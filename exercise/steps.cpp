@@ -34,7 +34,7 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
         DecScore(2);
         return;
     }
-    IncScore(4);
+    IncScore(HintNamedBox() ? 0 : 4);
     SolutionProgress = RtBoxChosen;
     laMsgs1->setText(tr("Right box, yes"));
     laMsgs2->setText(tr("Now enter correct digit for that box."));
@@ -62,7 +62,7 @@ void TKarvelf1::Edit6Change(QObject *) {
         laMsgs1->setText(tr("No, sorry..."));
         return;
     }
-    IncScore(4);
+    IncScore(HintGaveDigit() ? 0 : 4);
     ++Progress;
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setText(tr("Correct digit, good"));

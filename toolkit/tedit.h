@@ -29,6 +29,10 @@ public:
     // What a click does, without the mouse: focus, select the whole text, click.
     void Press();
 
+    // The next left click selects the whole text, as the first click into the box does, even
+    // when the box has the focus already.
+    void SelectAllOnNextClick() { m_selectAllOnRelease = true; }
+
 signals:
     void Click(QObject *Sender);
     void Change(QObject *Sender);
