@@ -98,8 +98,14 @@ inline QStringList TextFitProblems(TKarvelf1 &w) {
             const QFontMetrics fm(label->font());
             const QRect room = label->contentsRect().marginsRemoved(
                 QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
-            CheckSize(problems, label, label->text(), fm.size(Qt::TextSingleLine, label->text()),
-                      room);
+            // A wrapped label breaks its text at its own width and must hold every line.
+            const QSize needed =
+                label->wordWrap()
+                    ? fm.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                      int(label->alignment()) | Qt::TextWordWrap, label->text())
+                          .size()
+                    : fm.size(Qt::TextSingleLine, label->text());
+            CheckSize(problems, label, label->text(), needed, room);
         } else if (auto *edit = qobject_cast<QLineEdit *>(c)) {
             // A box shows one digit: the widest of them must fit, typed or not.
             const QFontMetrics fm(edit->font());

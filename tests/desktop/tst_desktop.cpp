@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -86,6 +87,50 @@ QString Describe(const QString &what, const Reading &r) {
         .arg(r.contrast, 0, 'f', 1);
 }
 
+void PressF1(QWidget *window) {
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, Qt::Key_F1);
+}
+
+// Every kind of hint on the help line, on 139 x 37 (973, 417, 5143): which box, the working
+// with and without a carry, each slip the hint names, how to put it right, and the end.
+void WalkThroughHints(const Window &w, const std::function<void(const QString &)> &check) {
+    const auto hint = [&](const QString &state) {
+        PressF1(w.w);
+        check(QStringLiteral("hint, ") + state);
+    };
+    const auto enter = [&](const QString &entry) {
+        w.StepBox()->selectAll();
+        w.Type(w.StepBox(), entry);
+    };
+    hint(QStringLiteral("which box"));
+    hint(QStringLiteral("working"));
+    w.WorkStep();
+    w.Click(w.StepBox());
+    for (const char *slip : {"1", "2", "3", "5", "6", "47"}) {
+        enter(QLatin1String(slip));
+        hint(QStringLiteral("you wrote %1").arg(QLatin1String(slip)));
+    }
+    hint(QStringLiteral("put it right"));
+    hint(QStringLiteral("working with a carry"));
+    enter(w.StepDigit());
+    while (w->Progress < 7)
+        w.WorkStep();
+    hint(QStringLiteral("bring down"));
+    hint(QStringLiteral("nothing to add"));
+    while (w->Progress < 9)
+        w.WorkStep();
+    w.Click(w.StepBox());
+    for (const char *slip : {"0", "4"}) {
+        enter(QLatin1String(slip));
+        hint(QStringLiteral("you wrote %1 in the sum").arg(QLatin1String(slip)));
+    }
+    enter(w.StepDigit());
+    hint(QStringLiteral("a column with a carry"));
+    w.WorkStep();
+    hint(QStringLiteral("done"));
+}
+
 } // namespace
 
 class TstDesktop : public QObject {
@@ -148,6 +193,15 @@ private slots:
         check(QStringLiteral("panel"));
         w.Menu(w->NewProblem1);
         check(QStringLiteral("new problem"));
+
+        Window hints(139, 37);
+        QVERIFY(hints.ok);
+        WalkThroughHints(hints, [&](const QString &state) {
+            if (hints->laHelp->text().isEmpty())
+                problems << state + QStringLiteral(": no hint shown");
+            for (const QString &p : TextFitProblems(*hints.w))
+                problems << state + QStringLiteral(": ") + p;
+        });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -210,6 +264,8 @@ private slots:
                                                      << "covers the memo";
         QTest::newRow("menu bar too low") << "bar low"
                                           << "menu";
+        QTest::newRow("hint wrapped past its two lines") << "laHelp narrow"
+                                                         << "laHelp";
     }
     void fitCheckFindsFaults() {
         QFETCH(QString, fault);
@@ -229,6 +285,9 @@ private slots:
         } else if (fault == "button high") {
             w.Menu(w->About1);
             w->buCloseAbout->move(65, 20);
+        } else if (fault == "laHelp narrow") {
+            PressF1(w.w);
+            w->laHelp->resize(100, w->laHelp->height());
         } else if (fault == "bar low") {
             w->MainMenu1->setFixedHeight(12);
             QTest::qWait(0);
@@ -281,6 +340,11 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             problemBoxes << w->EditBox(k);
         read(QStringLiteral("start"), lines + problemBoxes);
+        PressF1(w.w); // Edit8 marked, the help line naming it
+        QCOMPARE(w->Edit8->color(), clHintMark);
+        w.Type(w->Edit8, QStringLiteral("4")); // typed before choosing: a digit on the mark
+        read(QStringLiteral("hint"), {w->Edit8, w->laHelp});
+        QTest::keyClick(w->Edit8, Qt::Key_Backspace);
 
         w.WorkStep(); // Edit8 holds its digit in the chosen box's colour
         read(QStringLiteral("chosen"), {w->Edit8});

@@ -1,3 +1,4 @@
+#include "papersteps.h"
 #include "problem.h"
 #include "testmain.h"
 #include "window.h"
@@ -6,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <climits>
+#include <random>
 
 namespace {
 
@@ -85,6 +87,42 @@ private slots:
             QCOMPARE(w->PrevN1, w->N[1]);
             QCOMPARE(w->PrevN2, w->N[2]);
         }
+    }
+
+    // The paper method, asked beside the window, writes exactly the worksheet's digits for
+    // every problem the generator draws.
+    void paperMethodWritesTheWorksheetsDigits() {
+        class Seeded : public RandomSource {
+        public:
+            int Next(int n) override {
+                return std::uniform_int_distribution<int>(0, n - 1)(m_engine);
+            }
+
+        private:
+            std::mt19937 m_engine{20261215};
+        } seeded;
+        ScopedRandomSource scoped(&seeded);
+        Window w;
+        QVERIFY(w.ok);
+        QSet<QPair<int, int>> problems;
+        for (int i = 0; i < 5000; ++i) {
+            w->ChooseProb();
+            problems.insert({w->N[1], w->N[2]});
+            const PaperMethod::Steps steps = PaperMethod::WorkOut({w->N[1], w->N[2]});
+            for (const PaperMethod::Step &s : steps) {
+                QCOMPARE(s.box, int(TKarvelf1::StepBox[s.number]));
+                QVERIFY2(
+                    s.digit == w->D[s.box],
+                    qPrintable(QStringLiteral("%1: step %2 writes %3 in Edit%4, which takes %5")
+                                   .arg(ProblemOf(w.w))
+                                   .arg(s.number)
+                                   .arg(s.digit)
+                                   .arg(s.box)
+                                   .arg(w->D[s.box])));
+            }
+            QCOMPARE(steps.back().carryOut, 0);
+        }
+        QVERIFY(problems.size() > 1000);
     }
 
     void loosensInStages_data() {
