@@ -7,8 +7,9 @@ Usage: localize.py DESKTOP_FILE METAINFO_FILE OUTPUT_DIR TS_FILE...
 The texts come from the "Menu entry" context of each karvel_LANG.ts (packaging/texts.cpp holds
 the English ones). The files are written to OUTPUT_DIR under their own names. In the desktop
 entry each `Key=text` line gains `Key[LANG]=translation` lines; in the metainfo each
-`<element>text</element>` line gains `<element xml:lang="LANG">` lines, and `<languages/>`
-becomes the list of languages. A text that is not finished yet stays English; a text of
+`<element>text</element>` line gains `<element xml:lang="LANG">` lines, `<keywords>` gains one
+`<keyword xml:lang="LANG">` per search word of the desktop entry's Keywords in LANG, and
+`<languages/>` becomes the list of languages. A text that is not finished yet stays English; a text of
 the context that neither file has stops the build: the files would have drifted apart.
 """
 
@@ -42,7 +43,7 @@ def read_ts(path):
     return root.get("language"), texts, english
 
 
-def localize(kind, template, translations, used):
+def localize(kind, template, translations, used, keywords):
     sources = set().union(*(texts.keys() | english for _, texts, english in translations))
     out = []
     for line in template.splitlines():
@@ -60,6 +61,13 @@ def localize(kind, template, translations, used):
                 used.add(text)
                 out += [f'{m.group(1)}<{m.group(2)} xml:lang="{lang}">{escape(texts[text])}'
                         f"</{m.group(2)}>" for lang, texts, _ in translations if text in texts]
+            elif line.strip() == "</keywords>" and keywords:
+                # AppStream translates each keyword on its own; the menu entry's list in each
+                # language is the one list of search words a translator writes.
+                indent = line[:len(line) - len(line.lstrip())] + "  "
+                out[-1:] = [f'{indent}<keyword xml:lang="{lang}">{escape(word)}</keyword>'
+                            for lang, texts, _ in translations if keywords in texts
+                            for word in texts[keywords].split(";") if word] + [line]
             elif line.strip() == "<languages/>":
                 indent = line[:len(line) - len(line.lstrip())]
                 out[-1:] = [f"{indent}<languages>"] + \
@@ -75,9 +83,12 @@ def main(argv):
     translations = sorted(read_ts(path) for path in argv[4:])
     used = set()
     written = {}
+    with open(desktop, encoding="utf-8") as f:
+        keywords = next((line[len("Keywords="):] for line in f.read().splitlines()
+                         if line.startswith("Keywords=")), None)
     for kind, template in (("desktop", desktop), ("metainfo", metainfo)):
         with open(template, encoding="utf-8") as f:
-            written[template] = localize(kind, f.read(), translations, used)
+            written[template] = localize(kind, f.read(), translations, used, keywords)
     missing = set().union(*(texts.keys() | english for _, texts, english in translations)) - used
     if missing:
         sys.exit(f"neither file has these texts of {CONTEXT!r}: {sorted(missing)}")

@@ -7,7 +7,8 @@
 QT_TRANSLATE_NOOP("Menu entry", "Karvel")
 QT_TRANSLATE_NOOP("Menu entry", "Long Multiplication Drill")
 QT_TRANSLATE_NOOP("Menu entry", "Practise written long multiplication step by step, box by box")
-//: Search words for the desktop's menu, each ending in a semicolon.
+//: Search words for the desktop's menu and the software centre, each ending in a semicolon;
+//: leave out words that nearly every search holds, such as your word for "by".
 QT_TRANSLATE_NOOP("Menu entry", "multiplication;arithmetic;maths;math;school;times;")
 QT_TRANSLATE_NOOP("Menu entry", "Practise written long multiplication")
 QT_TRANSLATE_NOOP("Menu entry",

@@ -14,11 +14,11 @@
     </message>
     <message>
         <source>Practise written long multiplication step by step, box by box</source>
-        <translation>Schriftliches Malnehmen Schritt für Schritt üben, Kästchen für Kästchen</translation>
+        <translation>Schriftliches Multiplizieren Schritt für Schritt üben, Kästchen für Kästchen</translation>
     </message>
     <message>
         <source>multiplication;arithmetic;maths;math;school;times;</source>
-        <translation>Multiplikation;Malnehmen;schriftlich;Rechnen;Mathematik;Mathe;Schule;mal;</translation>
+        <translation>Multiplikation;multiplizieren;Malnehmen;schriftlich;Rechnen;Mathematik;Mathe;Schule;</translation>
     </message>
     <message>
         <source>Practise written long multiplication</source>
@@ -26,7 +26,7 @@
     </message>
     <message>
         <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
-        <translation>Karvel ist eine Übung zum schriftlichen Multiplizieren: eine dreistellige Zahl mal eine zweistellige Zahl, aus Ziffernkästchen aufgebaut, so wie es in der Schule auf Papier gerechnet wird, mit den beiden Zwischenergebnissen und dem Ergebnis unter einem Strich.</translation>
+        <translation>Karvel ist eine Übung zum schriftlichen Multiplizieren: eine dreistellige Zahl mal eine zweistellige Zahl, in Ziffernkästchen Zeile für Zeile untereinander geschrieben, wie auf Papier, mit den beiden Zwischenergebnissen und dem Ergebnis unter einem Strich.</translation>
     </message>
     <message>
         <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
@@ -167,7 +167,7 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     </message>
     <message>
         <source>information about Karvel; its button, or About Karvel again, closes it</source>
-        <translation>Informationen über Karvel; die Schaltfläche oder noch einmal „Über Karvel“ schließt sie</translation>
+        <translation>Informationen über Karvel; der Knopf oder noch einmal „Über Karvel“ schließt sie</translation>
     </message>
     <message>
         <source>Close this information panel</source>
@@ -196,7 +196,7 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     </message>
     <message>
         <source>Welcome to the long multiplication helper!</source>
-        <translation>Willkommen beim schriftlichen Malnehmen!</translation>
+        <translation>Willkommen beim schriftlichen Multiplizieren!</translation>
     </message>
     <message>
         <source>Click on the box which should be done first.</source>
@@ -208,7 +208,7 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     </message>
     <message>
         <source>One moment please....</source>
-        <translation>Einen Moment bitte ....</translation>
+        <translation>Einen Moment bitte ...</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
@@ -216,7 +216,7 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     </message>
     <message>
         <source>Now try this one....</source>
-        <translation>Jetzt probier diese Aufgabe ....</translation>
+        <translation>Jetzt probier diese Aufgabe ...</translation>
     </message>
     <message>
         <source>Score is %1</source>
@@ -229,7 +229,7 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     </message>
     <message>
         <source>Right box, yes</source>
-        <translation>Richtiges Kästchen, ja</translation>
+        <translation>Ja, das ist das richtige Kästchen!</translation>
     </message>
     <message>
         <source>Now enter correct digit for that box.</source>
@@ -241,7 +241,7 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     </message>
     <message>
         <source>Correct digit, good</source>
-        <translation>Richtige Ziffer, gut so</translation>
+        <translation>Die Ziffer stimmt, prima!</translation>
     </message>
     <message>
         <source>Click on the box which should be done next.</source>

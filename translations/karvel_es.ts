@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>multiplication;arithmetic;maths;math;school;times;</source>
-        <translation>multiplicación;cálculo;matemáticas;escuela;por;</translation>
+        <translation>multiplicación;multiplicar;cálculo;aritmética;matemáticas;escuela;</translation>
     </message>
     <message>
         <source>Practise written long multiplication</source>
@@ -26,11 +26,11 @@
     </message>
     <message>
         <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
-        <translation>Karvel es un ejercicio de multiplicación escrita: un número de tres cifras por uno de dos cifras, en casillas tal como se enseña en papel, con los dos productos parciales y el resultado bajo una raya.</translation>
+        <translation>Karvel es un ejercicio de multiplicación escrita: un número de tres cifras por uno de dos cifras, en casillas como se hace en el cuaderno, con los dos productos parciales y el resultado bajo una raya.</translation>
     </message>
     <message>
         <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
-        <translation>El alumno hace clic en la casilla que va a continuación y luego escribe su cifra. Las casillas y cifras correctas suben los puntos, las incorrectas los bajan, y dos líneas de mensajes dicen qué ha pasado y qué hay que hacer después, hasta terminar la operación y poder pedir otra.</translation>
+        <translation>El alumno hace clic en la siguiente casilla y luego escribe su cifra. Las casillas y cifras correctas suben los puntos, las incorrectas los bajan, y dos líneas de mensajes dicen qué ha pasado y qué hay que hacer después, hasta terminar la operación y poder pedir otra.</translation>
     </message>
     <message>
         <source>A new problem, waiting for the first box to be chosen</source>
@@ -200,7 +200,7 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     </message>
     <message>
         <source>Click on the box which should be done first.</source>
-        <translation>Haz clic en la casilla que va primero.</translation>
+        <translation>Haz clic en la primera casilla que hay que rellenar.</translation>
     </message>
     <message>
         <source>Copyright (c) 2012-2026 the Karvel authors</source>
@@ -208,7 +208,7 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     </message>
     <message>
         <source>One moment please....</source>
-        <translation>Un momento, por favor....</translation>
+        <translation>Un momento, por favor...</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
@@ -216,7 +216,7 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     </message>
     <message>
         <source>Now try this one....</source>
-        <translation>Ahora prueba con esta....</translation>
+        <translation>Ahora prueba con esta...</translation>
     </message>
     <message>
         <source>Score is %1</source>
@@ -229,7 +229,7 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     </message>
     <message>
         <source>Right box, yes</source>
-        <translation>Casilla correcta, sí</translation>
+        <translation>¡Sí, esa es la casilla!</translation>
     </message>
     <message>
         <source>Now enter correct digit for that box.</source>
@@ -241,11 +241,11 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     </message>
     <message>
         <source>Correct digit, good</source>
-        <translation>Cifra correcta, muy bien</translation>
+        <translation>¡Muy bien, esa es la cifra!</translation>
     </message>
     <message>
         <source>Click on the box which should be done next.</source>
-        <translation>Haz clic en la casilla que va a continuación.</translation>
+        <translation>Haz clic en la siguiente casilla.</translation>
     </message>
     <message>
         <source>Problem completed! Well done!</source>

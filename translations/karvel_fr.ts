@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>multiplication;arithmetic;maths;math;school;times;</source>
-        <translation>multiplication;calcul;mathématiques;maths;école;fois;</translation>
+        <translation>multiplication;multiplier;calcul;mathématiques;maths;école;fois;</translation>
     </message>
     <message>
         <source>Practise written long multiplication</source>
@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
-        <translation>L&apos;élève clique sur la case à remplir ensuite, puis tape son chiffre. Les bonnes cases et les bons chiffres font monter les points, les erreurs les font baisser, et deux lignes de messages disent ce qui s&apos;est passé et ce qu&apos;il faut faire ensuite, jusqu&apos;à ce que le calcul soit terminé et qu&apos;un nouveau puisse commencer.</translation>
+        <translation>L&apos;élève clique sur la prochaine case à remplir, puis tape son chiffre. Les bonnes cases et les bons chiffres font monter les points, les erreurs les font baisser, et deux lignes de messages disent ce qui s&apos;est passé et ce qu&apos;il faut faire ensuite, jusqu&apos;à ce que le calcul soit terminé et qu&apos;un nouveau puisse commencer.</translation>
     </message>
     <message>
         <source>A new problem, waiting for the first box to be chosen</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>notice</source>
-        <translation>mention</translation>
+        <translation>information</translation>
     </message>
     <message>
         <source>rule under the multiplier</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>a digit of the problem</source>
-        <translation>un chiffre de l&apos;opération</translation>
+        <translation>un chiffre du calcul</translation>
     </message>
     <message>
         <source>multiplicand, tens digit</source>
@@ -208,7 +208,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>One moment please....</source>
-        <translation>Un instant, s&apos;il te plaît....</translation>
+        <translation>Un instant, s&apos;il te plaît...</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
@@ -216,7 +216,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>Now try this one....</source>
-        <translation>Essaie maintenant celui-ci....</translation>
+        <translation>Essaie maintenant celui-ci...</translation>
     </message>
     <message>
         <source>Score is %1</source>
@@ -229,7 +229,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>Right box, yes</source>
-        <translation>Bonne case, oui</translation>
+        <translation>Oui, c&apos;est la bonne case&#xa0;!</translation>
     </message>
     <message>
         <source>Now enter correct digit for that box.</source>
@@ -241,11 +241,11 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>Correct digit, good</source>
-        <translation>Bon chiffre, bravo</translation>
+        <translation>C&apos;est le bon chiffre, bravo&#xa0;!</translation>
     </message>
     <message>
         <source>Click on the box which should be done next.</source>
-        <translation>Clique sur la case à remplir ensuite.</translation>
+        <translation>Clique sur la prochaine case à remplir.</translation>
     </message>
     <message>
         <source>Problem completed! Well done!</source>

@@ -14,15 +14,15 @@
     </message>
     <message>
         <source>Practise written long multiplication step by step, box by box</source>
-        <translation>Allenati con la moltiplicazione in colonna, passo dopo passo, casella per casella</translation>
+        <translation>Esercitati con le moltiplicazioni in colonna, passo dopo passo, casella per casella</translation>
     </message>
     <message>
         <source>multiplication;arithmetic;maths;math;school;times;</source>
-        <translation>moltiplicazione;calcolo;matematica;scuola;per;</translation>
+        <translation>moltiplicazione;moltiplicare;calcolo;aritmetica;matematica;scuola;</translation>
     </message>
     <message>
         <source>Practise written long multiplication</source>
-        <translation>Allenati con la moltiplicazione in colonna</translation>
+        <translation>Esercitati con le moltiplicazioni in colonna</translation>
     </message>
     <message>
         <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
-        <translation>L&apos;alunno clicca sulla prossima casella da fare, poi scrive la sua cifra. Le caselle e le cifre giuste fanno salire i punti, quelle sbagliate li fanno scendere, e due righe di messaggi dicono cosa è successo e cosa fare adesso, finché l&apos;operazione è finita e se ne può avere una nuova.</translation>
+        <translation>L&apos;alunno clicca sulla prossima casella da fare, poi scrive la sua cifra. Le caselle e le cifre giuste fanno salire i punti, quelle sbagliate li fanno scendere, e due righe di messaggi dicono cosa è successo e cosa fare adesso, fino alla fine dell&apos;operazione; poi se ne può avere una nuova.</translation>
     </message>
     <message>
         <source>A new problem, waiting for the first box to be chosen</source>
@@ -41,7 +41,7 @@
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
-        <translation>risposta alla tua ultima mossa</translation>
+        <translation>risposta al tuo ultimo passo</translation>
     </message>
     <message>
         <source>what to do next</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>click this box when it is the one to work next, then type its digit</source>
-        <translation>clicca su questa casella quando tocca a lei, poi scrivi la sua cifra</translation>
+        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
@@ -196,7 +196,7 @@ Lì trovi anche come scrivere agli autori.</translation>
     </message>
     <message>
         <source>Welcome to the long multiplication helper!</source>
-        <translation>Ciao! Allenati con la moltiplicazione in colonna.</translation>
+        <translation>Ciao! Esercitati con le moltiplicazioni in colonna.</translation>
     </message>
     <message>
         <source>Click on the box which should be done first.</source>
@@ -208,7 +208,7 @@ Lì trovi anche come scrivere agli autori.</translation>
     </message>
     <message>
         <source>One moment please....</source>
-        <translation>Un momento, per favore....</translation>
+        <translation>Un momento, per favore...</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
@@ -216,7 +216,7 @@ Lì trovi anche come scrivere agli autori.</translation>
     </message>
     <message>
         <source>Now try this one....</source>
-        <translation>Ora prova con questa....</translation>
+        <translation>Ora prova con questa...</translation>
     </message>
     <message>
         <source>Score is %1</source>
@@ -229,7 +229,7 @@ Lì trovi anche come scrivere agli autori.</translation>
     </message>
     <message>
         <source>Right box, yes</source>
-        <translation>Casella giusta, sì</translation>
+        <translation>Sì, è la casella giusta!</translation>
     </message>
     <message>
         <source>Now enter correct digit for that box.</source>
@@ -241,7 +241,7 @@ Lì trovi anche come scrivere agli autori.</translation>
     </message>
     <message>
         <source>Correct digit, good</source>
-        <translation>Cifra giusta, bene</translation>
+        <translation>Esatto, la cifra è giusta!</translation>
     </message>
     <message>
         <source>Click on the box which should be done next.</source>

@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>multiplication;arithmetic;maths;math;school;times;</source>
-        <translation>vermenigvuldigen;keersom;rekenen;wiskunde;school;keer;</translation>
+        <translation>vermenigvuldigen;cijferen;keersom;rekenen;wiskunde;school;keer;</translation>
     </message>
     <message>
         <source>Practise written long multiplication</source>
@@ -26,11 +26,11 @@
     </message>
     <message>
         <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
-        <translation>Karvel is een oefenprogramma voor keersommen onder elkaar: een getal van drie cijfers keer een getal van twee cijfers, in vakjes gezet zoals je het op papier leert, met de twee tussenuitkomsten en de uitkomst onder een streep.</translation>
+        <translation>Karvel is een oefenprogramma voor keersommen onder elkaar: een getal van drie cijfers keer een getal van twee cijfers, in vakjes onder elkaar gezet zoals op papier, met de twee tussenuitkomsten en de uitkomst onder een streep.</translation>
     </message>
     <message>
         <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
-        <translation>De leerling klikt op het vakje dat nu aan de beurt is en typt dan het cijfer. Goede vakjes en goede cijfers leveren punten op, foute kosten punten, en twee berichtregels zeggen wat er gebeurde en wat je nu moet doen, tot de som af is en er een nieuwe kan komen.</translation>
+        <translation>De leerling klikt op het vakje dat nu aan de beurt is en typt dan het cijfer. Goede vakjes en goede cijfers leveren punten op, foute kosten punten, en twee berichtregels zeggen wat er gebeurd is en wat de volgende stap is, tot de som af is en er een nieuwe kan komen.</translation>
     </message>
     <message>
         <source>A new problem, waiting for the first box to be chosen</source>
@@ -41,7 +41,7 @@
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
-        <translation>reactie op je laatste zet</translation>
+        <translation>reactie op je laatste stap</translation>
     </message>
     <message>
         <source>what to do next</source>
@@ -167,7 +167,7 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     </message>
     <message>
         <source>information about Karvel; its button, or About Karvel again, closes it</source>
-        <translation>informatie over Karvel; de knop, of nog eens ‘Over Karvel’, sluit dit</translation>
+        <translation>informatie over Karvel; de knop, of nog eens ‘Over Karvel’, sluit dit scherm</translation>
     </message>
     <message>
         <source>Close this information panel</source>
@@ -208,7 +208,7 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     </message>
     <message>
         <source>One moment please....</source>
-        <translation>Een ogenblikje....</translation>
+        <translation>Een ogenblikje...</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
@@ -216,7 +216,7 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     </message>
     <message>
         <source>Now try this one....</source>
-        <translation>Probeer nu deze eens....</translation>
+        <translation>Probeer nu deze eens...</translation>
     </message>
     <message>
         <source>Score is %1</source>
@@ -229,7 +229,7 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     </message>
     <message>
         <source>Right box, yes</source>
-        <translation>Goed vakje, ja</translation>
+        <translation>Ja, dat is het goede vakje!</translation>
     </message>
     <message>
         <source>Now enter correct digit for that box.</source>
@@ -241,7 +241,7 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     </message>
     <message>
         <source>Correct digit, good</source>
-        <translation>Goed cijfer, prima</translation>
+        <translation>Goed zo, dat cijfer klopt!</translation>
     </message>
     <message>
         <source>Click on the box which should be done next.</source>

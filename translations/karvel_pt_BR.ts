@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>multiplication;arithmetic;maths;math;school;times;</source>
-        <translation>multiplicação;conta;matemática;escola;vezes;</translation>
+        <translation>multiplicação;multiplicar;conta;matemática;escola;vezes;</translation>
     </message>
     <message>
         <source>Practise written long multiplication</source>
@@ -159,7 +159,7 @@ Outros programas gratuitos estão em...
 
 https://karvel.example.org/
 
-Lá você também encontra como falar com os autores.</translation>
+Lá você também descobre como falar com os autores.</translation>
     </message>
     <message>
         <source>About Karvel</source>
@@ -167,7 +167,7 @@ Lá você também encontra como falar com os autores.</translation>
     </message>
     <message>
         <source>information about Karvel; its button, or About Karvel again, closes it</source>
-        <translation>informações sobre o Karvel; o botão, ou “Sobre o Karvel” de novo, fecha</translation>
+        <translation>informações sobre o Karvel; o botão, ou “Sobre o Karvel” de novo, fecha este painel</translation>
     </message>
     <message>
         <source>Close this information panel</source>
@@ -208,7 +208,7 @@ Lá você também encontra como falar com os autores.</translation>
     </message>
     <message>
         <source>One moment please....</source>
-        <translation>Um momento, por favor....</translation>
+        <translation>Um momento, por favor...</translation>
     </message>
     <message>
         <source>Having trouble finding a good question for you. Please press &apos;ok&apos; and I&apos;ll try some more. Sorry about this weakness in the program... trying to eliminate it! (You may have to do this several times.)</source>
@@ -216,7 +216,7 @@ Lá você também encontra como falar com os autores.</translation>
     </message>
     <message>
         <source>Now try this one....</source>
-        <translation>Agora tente esta....</translation>
+        <translation>Agora tente esta...</translation>
     </message>
     <message>
         <source>Score is %1</source>
@@ -229,7 +229,7 @@ Lá você também encontra como falar com os autores.</translation>
     </message>
     <message>
         <source>Right box, yes</source>
-        <translation>Quadradinho certo, isso</translation>
+        <translation>Isso, é esse quadradinho!</translation>
     </message>
     <message>
         <source>Now enter correct digit for that box.</source>
@@ -241,7 +241,7 @@ Lá você também encontra como falar com os autores.</translation>
     </message>
     <message>
         <source>Correct digit, good</source>
-        <translation>Algarismo certo, muito bem</translation>
+        <translation>Muito bem, o algarismo está certo!</translation>
     </message>
     <message>
         <source>Click on the box which should be done next.</source>

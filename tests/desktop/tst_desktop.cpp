@@ -183,6 +183,8 @@ private slots:
         w.Type(w.StepBox(), QStringLiteral("0"));
         check(QStringLiteral("wrong digit"));
         QTest::keyClick(w.StepBox(), Qt::Key_Backspace);
+        w.Type(w.StepBox(), w.StepDigit());
+        check(QStringLiteral("right digit"));
         while (w->SolutionProgress != Done)
             w.WorkStep();
         QVERIFY(w->laMsgs1->bold());

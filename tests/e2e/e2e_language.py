@@ -36,7 +36,7 @@ def main(argv):
         c.expect("German caption ending in the version",
                  f"Karvel: schriftlich multiplizieren, Version {VERSION}", w.caption)
         c.expect("welcome, instruction and score lines in German",
-                 ("Willkommen beim schriftlichen Malnehmen!",
+                 ("Willkommen beim schriftlichen Multiplizieren!",
                   "Klicke auf das Kästchen, das zuerst dran ist.", "Punkte: 0"), w.lines)
 
         c.phase("one step in German")
@@ -45,11 +45,11 @@ def main(argv):
                                  "Klicke auf das Kästchen, das zuerst dran ist.", "Punkte: 0"),
                  w.lines)
         w.click_box(8)
-        c.expect("the right box", ("Richtiges Kästchen, ja",
+        c.expect("the right box", ("Ja, das ist das richtige Kästchen!",
                                    "Jetzt tippe die richtige Ziffer in das Kästchen.", "Punkte: 4"),
                  w.lines)
         w.key(str(expected_digits([int(t) for t in w.problem()])[8]))
-        c.expect("its digit", ("Richtige Ziffer, gut so",
+        c.expect("its digit", ("Die Ziffer stimmt, prima!",
                                "Klicke auf das Kästchen, das jetzt dran ist.", "Punkte: 8"),
                  w.lines)
 

@@ -93,33 +93,33 @@ class TstI18n : public QObject {
         QTest::addColumn<QString>("scoreOf4");
         QTest::addColumn<QString>("okButton");
         QTest::newRow("German") << "de"
-                                << "Willkommen beim schriftlichen Malnehmen!"
-                                << "Richtiges Kästchen, ja"
+                                << "Willkommen beim schriftlichen Multiplizieren!"
+                                << "Ja, das ist das richtige Kästchen!"
                                 << "Punkte: 4"
                                 << "OK";
         QTest::newRow("French") << "fr"
                                 << "Bienvenue\u00a0! Entraîne-toi à la multiplication."
-                                << "Bonne case, oui"
+                                << "Oui, c'est la bonne case\u00a0!"
                                 << "Points\u00a0: 4"
                                 << "OK";
         QTest::newRow("Spanish") << "es"
                                  << "¡Hola! Vamos a practicar la multiplicación."
-                                 << "Casilla correcta, sí"
+                                 << "¡Sí, esa es la casilla!"
                                  << "Puntos: 4"
                                  << "Aceptar";
         QTest::newRow("Italian") << "it"
-                                 << "Ciao! Allenati con la moltiplicazione in colonna."
-                                 << "Casella giusta, sì"
+                                 << "Ciao! Esercitati con le moltiplicazioni in colonna."
+                                 << "Sì, è la casella giusta!"
                                  << "Punti: 4"
                                  << "OK";
         QTest::newRow("Dutch") << "nl"
                                << "Welkom! Hier oefen je keersommen onder elkaar."
-                               << "Goed vakje, ja"
+                               << "Ja, dat is het goede vakje!"
                                << "Punten: 4"
                                << "OK";
         QTest::newRow("Brazilian Portuguese") << "pt_BR"
                                               << "Olá! Vamos treinar a conta de multiplicar."
-                                              << "Quadradinho certo, isso"
+                                              << "Isso, é esse quadradinho!"
                                               << "Pontos: 4"
                                               << "OK";
     }
