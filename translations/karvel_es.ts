@@ -100,10 +100,6 @@
         <translation>primer producto parcial, cifra de las centenas</translation>
     </message>
     <message>
-        <source>click this box when it is the one to work next, then type its digit</source>
-        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra</translation>
-    </message>
-    <message>
         <source>first partial product, tens digit</source>
         <translation>primer producto parcial, cifra de las decenas</translation>
     </message>
@@ -260,6 +256,166 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <source>%1 times %2</source>
         <extracomment>The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>pista</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint</source>
+        <translation>Pulsa F1 para tener una pista</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
+        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra; F1 da una pista</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
+        <translation>Esta operación está terminada. Haz clic en «%1» para hacer otra.</translation>
+    </message>
+    <message>
+        <source>Next: %1: %2.</source>
+        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
+        <translation>Ahora: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Click the box and type the digit: it replaces yours.</source>
+        <translation>Haz clic en la casilla y escribe la cifra: ocupa el lugar de la tuya.</translation>
+    </message>
+    <message>
+        <source>the ones of the first row</source>
+        <translation>las unidades del primer producto parcial</translation>
+    </message>
+    <message>
+        <source>the tens of the first row</source>
+        <translation>las decenas del primer producto parcial</translation>
+    </message>
+    <message>
+        <source>the hundreds of the first row</source>
+        <translation>las centenas del primer producto parcial</translation>
+    </message>
+    <message>
+        <source>the tens of the second row</source>
+        <translation>las decenas del segundo producto parcial</translation>
+    </message>
+    <message>
+        <source>the hundreds of the second row</source>
+        <translation>las centenas del segundo producto parcial</translation>
+    </message>
+    <message>
+        <source>the thousands of the second row</source>
+        <translation>las unidades de millar del segundo producto parcial</translation>
+    </message>
+    <message>
+        <source>the ones of the answer</source>
+        <translation>las unidades del resultado</translation>
+    </message>
+    <message>
+        <source>the tens of the answer</source>
+        <translation>las decenas del resultado</translation>
+    </message>
+    <message>
+        <source>the hundreds of the answer</source>
+        <translation>las centenas del resultado</translation>
+    </message>
+    <message>
+        <source>the thousands of the answer</source>
+        <translation>las unidades de millar del resultado</translation>
+    </message>
+    <message>
+        <source>%1 × %2, plus the %3 you carried</source>
+        <translation>%1 × %2, más %3 que te llevas</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried</source>
+        <translation>%1 + %2, más %3 que te llevas</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried</source>
+        <extracomment>The only digit in a column of the sum, with nothing to add to it.</extracomment>
+        <translation>%1, más %2 que te llevas</translation>
+    </message>
+    <message>
+        <source>bring down the %1</source>
+        <translation>baja el %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, más %4 que te llevas = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
+        <translation>Suma la columna: %1 + %2, más %3 que te llevas = %4</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2 = %3</source>
+        <translation>Suma la columna: %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1, plus the %2 you carried = %3</source>
+        <translation>Suma la columna: %1, más %2 que te llevas = %3</translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column: bring down the %1.</source>
+        <translation>En esta columna no hay nada que sumar: baja el %1.</translation>
+    </message>
+    <message>
+        <source>%1: write %2 and carry %3.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
+        <translation>%1: escribe %2 y te llevas %3.</translation>
+    </message>
+    <message>
+        <source>%1: write %2.</source>
+        <translation>%1: escribe %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
+        <translation>Has escrito %1: es %2 × %3 sin sumar lo que te llevabas (%4).</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is this column without the %2 you carried.</source>
+        <translation>Has escrito %1: es la columna sin sumar lo que te llevabas (%2).</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
+        <translation>Has escrito %1: eso es lo que te llevas. En la casilla van las unidades.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
+        <translation>Has escrito %1: has sumado lo que te llevabas (%2) antes de multiplicar. Primero multiplica.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
+        <translation>Has escrito %1: eso es multiplicar por %2, pero esta fila se multiplica por %3.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
+        <translation>Has escrito %1: el %2 que usaste está en la columna de al lado. Suma solo esta columna.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
+        <translation>Has escrito %1: el %2 está bien, pero en una casilla va una sola cifra.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. Look again: %2.</source>
+        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
+        <translation>Has escrito %1. Mira otra vez: %2.</translation>
     </message>
 </context>
 </TS>

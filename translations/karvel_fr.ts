@@ -100,10 +100,6 @@
         <translation>premier produit partiel, chiffre des centaines</translation>
     </message>
     <message>
-        <source>click this box when it is the one to work next, then type its digit</source>
-        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre</translation>
-    </message>
-    <message>
         <source>first partial product, tens digit</source>
         <translation>premier produit partiel, chiffre des dizaines</translation>
     </message>
@@ -260,6 +256,166 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <source>%1 times %2</source>
         <extracomment>The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>indice</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint</source>
+        <translation>Appuie sur F1 pour avoir un indice</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
+        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre ; F1 donne un indice</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
+        <translation>Ce calcul est terminé. Clique sur « %1 » pour en avoir un autre.</translation>
+    </message>
+    <message>
+        <source>Next: %1: %2.</source>
+        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
+        <translation>Ensuite : %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Click the box and type the digit: it replaces yours.</source>
+        <translation>Clique sur la case et tape le chiffre : il remplace le tien.</translation>
+    </message>
+    <message>
+        <source>the ones of the first row</source>
+        <translation>les unités du premier produit partiel</translation>
+    </message>
+    <message>
+        <source>the tens of the first row</source>
+        <translation>les dizaines du premier produit partiel</translation>
+    </message>
+    <message>
+        <source>the hundreds of the first row</source>
+        <translation>les centaines du premier produit partiel</translation>
+    </message>
+    <message>
+        <source>the tens of the second row</source>
+        <translation>les dizaines du deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>the hundreds of the second row</source>
+        <translation>les centaines du deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>the thousands of the second row</source>
+        <translation>les milliers du deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>the ones of the answer</source>
+        <translation>les unités du résultat</translation>
+    </message>
+    <message>
+        <source>the tens of the answer</source>
+        <translation>les dizaines du résultat</translation>
+    </message>
+    <message>
+        <source>the hundreds of the answer</source>
+        <translation>les centaines du résultat</translation>
+    </message>
+    <message>
+        <source>the thousands of the answer</source>
+        <translation>les milliers du résultat</translation>
+    </message>
+    <message>
+        <source>%1 × %2, plus the %3 you carried</source>
+        <translation>%1 × %2, plus la retenue de %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried</source>
+        <translation>%1 + %2, plus la retenue de %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried</source>
+        <extracomment>The only digit in a column of the sum, with nothing to add to it.</extracomment>
+        <translation>%1, plus la retenue de %2</translation>
+    </message>
+    <message>
+        <source>bring down the %1</source>
+        <translation>recopie le %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, plus la retenue de %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
+        <translation>Additionne la colonne : %1 + %2, plus la retenue de %3 = %4</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2 = %3</source>
+        <translation>Additionne la colonne : %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1, plus the %2 you carried = %3</source>
+        <translation>Additionne la colonne : %1, plus la retenue de %2 = %3</translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column: bring down the %1.</source>
+        <translation>Rien à additionner dans cette colonne : recopie le %1.</translation>
+    </message>
+    <message>
+        <source>%1: write %2 and carry %3.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
+        <translation>%1 : écris %2 et retiens %3.</translation>
+    </message>
+    <message>
+        <source>%1: write %2.</source>
+        <translation>%1 : écris %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
+        <translation>Tu as écrit %1 : c&apos;est %2 × %3 sans la retenue de %4.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is this column without the %2 you carried.</source>
+        <translation>Tu as écrit %1 : c&apos;est la colonne sans la retenue de %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
+        <translation>Tu as écrit %1 : c&apos;est la retenue. Dans la case, on écrit les unités.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
+        <translation>Tu as écrit %1 : tu as ajouté la retenue de %2 avant de multiplier. Multiplie d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
+        <translation>Tu as écrit %1 : c&apos;est multiplié par %2, mais cette ligne se multiplie par %3.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
+        <translation>Tu as écrit %1 : ton %2 vient de la colonne d&apos;à côté. Additionne seulement cette colonne.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
+        <translation>Tu as écrit %1 : le %2 est juste, mais une case ne prend qu&apos;un seul chiffre.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. Look again: %2.</source>
+        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
+        <translation>Tu as écrit %1. Regarde encore : %2.</translation>
     </message>
 </context>
 </TS>

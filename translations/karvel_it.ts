@@ -100,10 +100,6 @@
         <translation>primo prodotto parziale, cifra delle centinaia</translation>
     </message>
     <message>
-        <source>click this box when it is the one to work next, then type its digit</source>
-        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra</translation>
-    </message>
-    <message>
         <source>first partial product, tens digit</source>
         <translation>primo prodotto parziale, cifra delle decine</translation>
     </message>
@@ -260,6 +256,166 @@ Lì trovi anche come scrivere agli autori.</translation>
         <source>%1 times %2</source>
         <extracomment>The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>suggerimento</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint</source>
+        <translation>Premi F1 per avere un suggerimento</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
+        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra; F1 dà un suggerimento</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
+        <translation>Questa operazione è finita. Clicca su «%1» per averne una nuova.</translation>
+    </message>
+    <message>
+        <source>Next: %1: %2.</source>
+        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
+        <translation>Adesso: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Click the box and type the digit: it replaces yours.</source>
+        <translation>Clicca sulla casella e scrivi la cifra: prende il posto della tua.</translation>
+    </message>
+    <message>
+        <source>the ones of the first row</source>
+        <translation>le unità del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the tens of the first row</source>
+        <translation>le decine del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the hundreds of the first row</source>
+        <translation>le centinaia del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the tens of the second row</source>
+        <translation>le decine del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the hundreds of the second row</source>
+        <translation>le centinaia del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the thousands of the second row</source>
+        <translation>le migliaia del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the ones of the answer</source>
+        <translation>le unità del risultato</translation>
+    </message>
+    <message>
+        <source>the tens of the answer</source>
+        <translation>le decine del risultato</translation>
+    </message>
+    <message>
+        <source>the hundreds of the answer</source>
+        <translation>le centinaia del risultato</translation>
+    </message>
+    <message>
+        <source>the thousands of the answer</source>
+        <translation>le migliaia del risultato</translation>
+    </message>
+    <message>
+        <source>%1 × %2, plus the %3 you carried</source>
+        <translation>%1 × %2, più il riporto di %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried</source>
+        <translation>%1 + %2, più il riporto di %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried</source>
+        <extracomment>The only digit in a column of the sum, with nothing to add to it.</extracomment>
+        <translation>%1, più il riporto di %2</translation>
+    </message>
+    <message>
+        <source>bring down the %1</source>
+        <translation>scrivi giù il %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, più il riporto di %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
+        <translation>Somma la colonna: %1 + %2, più il riporto di %3 = %4</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2 = %3</source>
+        <translation>Somma la colonna: %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1, plus the %2 you carried = %3</source>
+        <translation>Somma la colonna: %1, più il riporto di %2 = %3</translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column: bring down the %1.</source>
+        <translation>In questa colonna non c&apos;è niente da sommare: scrivi giù il %1.</translation>
+    </message>
+    <message>
+        <source>%1: write %2 and carry %3.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
+        <translation>%1: scrivi %2 e riporta %3.</translation>
+    </message>
+    <message>
+        <source>%1: write %2.</source>
+        <translation>%1: scrivi %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
+        <translation>Hai scritto %1: è %2 × %3 senza il riporto di %4.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is this column without the %2 you carried.</source>
+        <translation>Hai scritto %1: è la colonna senza il riporto di %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
+        <translation>Hai scritto %1: è il riporto. Nella casella vanno le unità.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
+        <translation>Hai scritto %1: hai aggiunto il riporto di %2 prima di moltiplicare. Prima moltiplica.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
+        <translation>Hai scritto %1: è moltiplicare per %2, ma questa riga si moltiplica per %3.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
+        <translation>Hai scritto %1: il %2 che hai usato sta nella colonna accanto. Somma solo questa colonna.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
+        <translation>Hai scritto %1: il %2 è giusto, ma in una casella va una cifra sola.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. Look again: %2.</source>
+        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
+        <translation>Hai scritto %1. Guarda di nuovo: %2.</translation>
     </message>
 </context>
 </TS>

@@ -100,10 +100,6 @@
         <translation>primeiro produto parcial, algarismo das centenas</translation>
     </message>
     <message>
-        <source>click this box when it is the one to work next, then type its digit</source>
-        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo</translation>
-    </message>
-    <message>
         <source>first partial product, tens digit</source>
         <translation>primeiro produto parcial, algarismo das dezenas</translation>
     </message>
@@ -260,6 +256,166 @@ Lá você também descobre como falar com os autores.</translation>
         <source>%1 times %2</source>
         <extracomment>The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit number it is multiplied by.</extracomment>
         <translation>%1 vezes %2</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>dica</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint</source>
+        <translation>Aperte F1 para ganhar uma dica</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
+        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo; F1 dá uma dica</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
+        <translation>Esta conta acabou. Clique em “%1” para fazer outra.</translation>
+    </message>
+    <message>
+        <source>Next: %1: %2.</source>
+        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
+        <translation>Agora: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Click the box and type the digit: it replaces yours.</source>
+        <translation>Clique no quadradinho e digite o algarismo: ele fica no lugar do seu.</translation>
+    </message>
+    <message>
+        <source>the ones of the first row</source>
+        <translation>as unidades do primeiro produto parcial</translation>
+    </message>
+    <message>
+        <source>the tens of the first row</source>
+        <translation>as dezenas do primeiro produto parcial</translation>
+    </message>
+    <message>
+        <source>the hundreds of the first row</source>
+        <translation>as centenas do primeiro produto parcial</translation>
+    </message>
+    <message>
+        <source>the tens of the second row</source>
+        <translation>as dezenas do segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>the hundreds of the second row</source>
+        <translation>as centenas do segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>the thousands of the second row</source>
+        <translation>as unidades de milhar do segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>the ones of the answer</source>
+        <translation>as unidades do resultado</translation>
+    </message>
+    <message>
+        <source>the tens of the answer</source>
+        <translation>as dezenas do resultado</translation>
+    </message>
+    <message>
+        <source>the hundreds of the answer</source>
+        <translation>as centenas do resultado</translation>
+    </message>
+    <message>
+        <source>the thousands of the answer</source>
+        <translation>as unidades de milhar do resultado</translation>
+    </message>
+    <message>
+        <source>%1 × %2, plus the %3 you carried</source>
+        <translation>%1 × %2, mais o %3 que subiu</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried</source>
+        <translation>%1 + %2, mais o %3 que subiu</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation>%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried</source>
+        <extracomment>The only digit in a column of the sum, with nothing to add to it.</extracomment>
+        <translation>%1, mais o %2 que subiu</translation>
+    </message>
+    <message>
+        <source>bring down the %1</source>
+        <translation>desça o %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, mais o %4 que subiu = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
+        <translation>Some a coluna: %1 + %2, mais o %3 que subiu = %4</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2 = %3</source>
+        <translation>Some a coluna: %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1, plus the %2 you carried = %3</source>
+        <translation>Some a coluna: %1, mais o %2 que subiu = %3</translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column: bring down the %1.</source>
+        <translation>Nesta coluna não há nada para somar: desça o %1.</translation>
+    </message>
+    <message>
+        <source>%1: write %2 and carry %3.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
+        <translation>%1: escreva %2 e vai %3.</translation>
+    </message>
+    <message>
+        <source>%1: write %2.</source>
+        <translation>%1: escreva %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
+        <translation>Você escreveu %1: isso é %2 × %3 sem o %4 que subiu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is this column without the %2 you carried.</source>
+        <translation>Você escreveu %1: isso é a coluna sem o %2 que subiu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
+        <translation>Você escreveu %1: isso é o que sobe. No quadradinho fica a unidade.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
+        <translation>Você escreveu %1: você somou o %2 que subiu antes de multiplicar. Multiplique primeiro.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
+        <translation>Você escreveu %1: isso é vezes %2, mas esta linha é vezes %3.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
+        <translation>Você escreveu %1: o %2 que você usou está na coluna do lado. Some só esta coluna.</translation>
+    </message>
+    <message>
+        <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
+        <translation>Você escreveu %1: o %2 está certo, mas no quadradinho cabe um algarismo só.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. Look again: %2.</source>
+        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
+        <translation>Você escreveu %1. Olhe de novo: %2.</translation>
     </message>
 </context>
 </TS>
