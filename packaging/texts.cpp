@@ -20,4 +20,9 @@ QT_TRANSLATE_NOOP("Menu entry",
                   "Right choices and right digits raise the score, wrong ones lower it, and two "
                   "message lines say what happened and what to do next, until the problem is "
                   "completed and a new one can be drawn.")
+QT_TRANSLATE_NOOP("Menu entry",
+                  "Stuck? F1 gives a hint: which box comes next and what is worked out in it, "
+                  "what a wrong digit looks like and how to put it right, and at last the "
+                  "working itself. Asking costs nothing, but a move the hint gave away earns no "
+                  "points.")
 QT_TRANSLATE_NOOP("Menu entry", "A new problem, waiting for the first box to be chosen")

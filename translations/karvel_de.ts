@@ -36,6 +36,10 @@
         <source>A new problem, waiting for the first box to be chosen</source>
         <translation>Eine neue Aufgabe, das erste Kästchen ist noch nicht gewählt</translation>
     </message>
+    <message>
+        <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
+        <translation>Nicht weiter? F1 gibt einen Tipp: welches Kästchen als Nächstes dran ist und was dort gerechnet wird, wie eine falsche Ziffer zustande kam und wie man sie verbessert, und zuletzt die ganze Rechnung. Fragen kostet nichts, aber was der Tipp verraten hat, bringt keine Punkte.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

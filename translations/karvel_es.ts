@@ -36,6 +36,10 @@
         <source>A new problem, waiting for the first box to be chosen</source>
         <translation>Una operación nueva, esperando a que se elija la primera casilla</translation>
     </message>
+    <message>
+        <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
+        <translation>¿Atascado? F1 da una pista: qué casilla va ahora y qué se calcula en ella, de dónde sale una cifra equivocada y cómo corregirla, y al final la cuenta entera. Preguntar no cuesta nada, pero lo que la pista ha desvelado no da puntos.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

@@ -36,6 +36,10 @@
         <source>A new problem, waiting for the first box to be chosen</source>
         <translation>Un nouveau calcul, en attendant le choix de la première case</translation>
     </message>
+    <message>
+        <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
+        <translation>Bloqué ? F1 donne un indice : la case suivante et le calcul à y faire, d&apos;où vient un chiffre faux et comment le corriger, et pour finir le calcul lui-même. Demander ne coûte rien, mais ce que l&apos;indice a dévoilé ne rapporte pas de points.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>
@@ -275,16 +279,16 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation>Ce calcul est terminé. Clique sur « %1 » pour en avoir un autre.</translation>
+        <translation>Ce calcul est terminé. Clique sur «&#xa0;%1&#xa0;» pour en avoir un autre.</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation>Ensuite : %1 : %2.</translation>
+        <translation>Ensuite&#xa0;: %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Click the box and type the digit: it replaces yours.</source>
-        <translation>Clique sur la case et tape le chiffre : il remplace le tien.</translation>
+        <translation>Clique sur la case et tape le chiffre&#xa0;: il remplace le tien.</translation>
     </message>
     <message>
         <source>the ones of the first row</source>
@@ -361,61 +365,61 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation>Additionne la colonne : %1 + %2, plus la retenue de %3 = %4</translation>
+        <translation>Additionne la colonne&#xa0;: %1 + %2, plus la retenue de %3 = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation>Additionne la colonne : %1 + %2 = %3</translation>
+        <translation>Additionne la colonne&#xa0;: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation>Additionne la colonne : %1, plus la retenue de %2 = %3</translation>
+        <translation>Additionne la colonne&#xa0;: %1, plus la retenue de %2 = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column: bring down the %1.</source>
-        <translation>Rien à additionner dans cette colonne : recopie le %1.</translation>
+        <translation>Rien à additionner dans cette colonne&#xa0;: recopie le %1.</translation>
     </message>
     <message>
         <source>%1: write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation>%1 : écris %2 et retiens %3.</translation>
+        <translation>%1&#xa0;: écris %2 et retiens %3.</translation>
     </message>
     <message>
         <source>%1: write %2.</source>
-        <translation>%1 : écris %2.</translation>
+        <translation>%1&#xa0;: écris %2.</translation>
     </message>
     <message>
         <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
-        <translation>Tu as écrit %1 : c&apos;est %2 × %3 sans la retenue de %4.</translation>
+        <translation>Tu as écrit %1&#xa0;: c&apos;est %2 × %3 sans la retenue de %4.</translation>
     </message>
     <message>
         <source>You wrote %1: that is this column without the %2 you carried.</source>
-        <translation>Tu as écrit %1 : c&apos;est la colonne sans la retenue de %2.</translation>
+        <translation>Tu as écrit %1&#xa0;: c&apos;est la colonne sans la retenue de %2.</translation>
     </message>
     <message>
         <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
-        <translation>Tu as écrit %1 : c&apos;est la retenue. Dans la case, on écrit les unités.</translation>
+        <translation>Tu as écrit %1&#xa0;: c&apos;est la retenue. Dans la case, on écrit les unités.</translation>
     </message>
     <message>
         <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
-        <translation>Tu as écrit %1 : tu as ajouté la retenue de %2 avant de multiplier. Multiplie d&apos;abord.</translation>
+        <translation>Tu as écrit %1&#xa0;: tu as ajouté la retenue de %2 avant de multiplier. Multiplie d&apos;abord.</translation>
     </message>
     <message>
         <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation>Tu as écrit %1 : c&apos;est multiplié par %2, mais cette ligne se multiplie par %3.</translation>
+        <translation>Tu as écrit %1&#xa0;: c&apos;est multiplié par %2, mais cette ligne se multiplie par %3.</translation>
     </message>
     <message>
         <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
-        <translation>Tu as écrit %1 : ton %2 vient de la colonne d&apos;à côté. Additionne seulement cette colonne.</translation>
+        <translation>Tu as écrit %1&#xa0;: ton %2 vient de la colonne d&apos;à côté. Additionne seulement cette colonne.</translation>
     </message>
     <message>
         <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
-        <translation>Tu as écrit %1 : le %2 est juste, mais une case ne prend qu&apos;un seul chiffre.</translation>
+        <translation>Tu as écrit %1&#xa0;: le %2 est juste, mais une case ne prend qu&apos;un seul chiffre.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation>Tu as écrit %1. Regarde encore : %2.</translation>
+        <translation>Tu as écrit %1. Regarde encore&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,10 @@
         <source>A new problem, waiting for the first box to be chosen</source>
         <translation>Una nuova operazione, in attesa della scelta della prima casella</translation>
     </message>
+    <message>
+        <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
+        <translation>Bloccato? F1 dà un suggerimento: quale casella viene dopo e che cosa si calcola lì, da dove viene una cifra sbagliata e come correggerla, e alla fine il calcolo intero. Chiedere non costa niente, ma quello che il suggerimento ha svelato non dà punti.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

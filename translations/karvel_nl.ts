@@ -36,6 +36,10 @@
         <source>A new problem, waiting for the first box to be chosen</source>
         <translation>Een nieuwe som, het eerste vakje is nog niet gekozen</translation>
     </message>
+    <message>
+        <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
+        <translation>Vast? F1 geeft een tip: welk vakje nu aan de beurt is en wat je daar uitrekent, hoe een fout cijfer ontstaat en hoe je het verbetert, en ten slotte de hele berekening. Vragen kost niets, maar wat de tip verklapt heeft, levert geen punten op.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

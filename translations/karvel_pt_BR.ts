@@ -36,6 +36,10 @@
         <source>A new problem, waiting for the first box to be chosen</source>
         <translation>Uma conta nova, esperando a escolha do primeiro quadradinho</translation>
     </message>
+    <message>
+        <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
+        <translation>Empacou? F1 dá uma dica: qual quadradinho vem agora e que conta se faz nele, de onde veio um algarismo errado e como corrigir, e por fim a conta inteira. Pedir não custa nada, mas o que a dica entregou não vale pontos.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

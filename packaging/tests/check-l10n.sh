@@ -24,6 +24,8 @@ english=$(desktopKeywords '')
 [[ -n "$english" ]] || { echo "$(basename "$desktop") has no Keywords" >&2; exit 1; }
 [[ -n "$(metainfoKeywords '')" ]] || { echo "$(basename "$metainfo") has no keywords" >&2; exit 1; }
 
+englishParagraphs=$(grep -c "<p>" "$metainfo" || true)
+
 shopt -s nullglob
 tsFiles=("$dir"/karvel_*.ts)
 [[ ${#tsFiles[@]} -gt 0 ]] || { echo "no karvel_*.ts in $dir" >&2; exit 1; }
@@ -35,10 +37,10 @@ for ts in "${tsFiles[@]}"; do
   done
   grep -q "<summary xml:lang=\"$lang\">" "$metainfo" ||
     fail "$(basename "$metainfo") has no summary in $lang"
-  # Both paragraphs of the description.
+  # Every paragraph of the description.
   paragraphs=$(grep -c "<p xml:lang=\"$lang\">" "$metainfo" || true)
-  [[ "$paragraphs" -eq 2 ]] ||
-    fail "$(basename "$metainfo") has $paragraphs description paragraphs in $lang, not 2"
+  [[ "$paragraphs" -eq "$englishParagraphs" ]] ||
+    fail "$(basename "$metainfo") has $paragraphs description paragraphs in $lang, not $englishParagraphs"
   keywords=$(desktopKeywords "\[$lang\]")
   if [[ -n "$keywords" ]]; then
     [[ -n "$(comm -23 <(echo "$keywords") <(echo "$english"))" ]] ||
