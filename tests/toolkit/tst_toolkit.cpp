@@ -208,6 +208,21 @@ private slots:
         QCOMPARE(f.a->selectedText(), QString());
     }
 
+    // Asked for, the next click into the focused box selects its text again, once.
+    void selectAllOnNextClick() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setText(QStringLiteral("35"));
+        f.a->setFocus();
+        f.a->deselect();
+        f.a->SelectAllOnNextClick();
+        QTest::mouseClick(f.a, Qt::LeftButton, {}, f.centre());
+        QCOMPARE(f.a->selectedText(), QStringLiteral("35"));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(f.a, Qt::LeftButton, {}, f.centre());
+        QCOMPARE(f.a->selectedText(), QString());
+    }
+
     // Return, Enter and Press leave the text selected like a first click, so that the digit typed
     // next replaces a wrong one.
     void keyboardClickSelectsAll_data() {
