@@ -73,6 +73,12 @@ void TKarvelf1::Hint1Click() {
         return;
     }
     StepHint &h = CurrentHint();
+    if (laHelp->text().isEmpty()) {
+        // The hint was put away (the panel, a changed entry): its stages begin again, but
+        // what it gave away stays given.
+        h.shown = HintShown::Nothing;
+        h.entry.clear();
+    }
     const Step s = CurrentStep();
     TEdit *box = EditBox(s.box);
 
@@ -127,10 +133,8 @@ void TKarvelf1::AfterMove() {
         return;
     }
     const bool aboutEntry = hint.shown == HintShown::Slip || hint.shown == HintShown::Fix;
-    if (aboutEntry && EditBox(StepBox[Progress])->text() != hint.entry) {
-        hint.entry.clear();
+    if (aboutEntry && EditBox(StepBox[Progress])->text() != hint.entry)
         ClearHint();
-    }
 }
 
 void TKarvelf1::MarkBox(TEdit *box) {

@@ -221,6 +221,13 @@ private slots:
             QVERIFY(w->laHelp->text().isEmpty());
             w.Menu(w->About1);
             QCOMPARE(w->Edit8->color(), clSilver);
+            // Back on the worksheet the hint begins again with the box; it stays named.
+            PressF1(w);
+            QVERIFY(w->laHelp->text().startsWith(QStringLiteral("Next: ")));
+            QCOMPARE(w->Edit8->color(), clHintMark);
+            w.Click(w->Edit8);
+            QCOMPARE(w->Score, 0);
+            w.Menu(w->About1);
         } else {
             w.Click(w->Edit8);
             w.Type(w->Edit8, QStringLiteral("1"));
