@@ -128,6 +128,7 @@ private slots:
         QTest::newRow("Panel2") << "Panel2" << QRect(64, 296, 192, 6);
         QTest::newRow("buCloseAbout") << "buCloseAbout" << QRect(65, 240, 191, 25);
         QTest::newRow("Memo1 once prepared") << "Memo1" << QRect(10, 0, 328, 330);
+        QTest::newRow("laHelp, in the band above the score") << "laHelp" << QRect(16, 54, 322, 40);
     }
     void layout() {
         QFETCH(QString, control);
@@ -225,6 +226,8 @@ private slots:
         for (QWidget *line : lines)
             QCOMPARE(line->width(), width - 20);
         QCOMPARE(w->Memo1->height(), 330);
+        // The help line keeps its place and reaches the right margin.
+        QCOMPARE(w->laHelp->geometry(), QRect(16, 54, width - 26, 40));
         for (int i = 0; i < others.size(); ++i)
             QCOMPARE(others[i]->geometry(), fixed[i]);
         QCOMPARE(PanelOpen(w), panelOpen);
