@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -298,6 +299,84 @@ void BM_Edit6Change_WrongDigit(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_Edit6Change_WrongDigit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// F1 as the learner presses it: the key through the window's shortcut to the hint, the help line
+// and the announcer; the repaint it leaves is settled untimed, as for the handlers above.
+void PressF1() {
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : Karvelf1, Qt::Key_F1);
+}
+
+bool HelpLineStartsWith(const QString &start) {
+    return Karvelf1->laHelp->isVisible() && Karvelf1->laHelp->text().startsWith(start);
+}
+
+// The first F1 of a step: the next box named and marked. Each iteration then works the step
+// untimed, so the next one is fresh.
+void BM_F1_NextBox(benchmark::State &state) {
+    NewProblem();
+    for (auto _ : state) {
+        TimeMove(state, [] { PressF1(); });
+        if (!HelpLineStartsWith(QStringLiteral("Next: ")) ||
+            BoxOfStep(Karvelf1->Progress)->color() != clHintMark) {
+            state.SkipWithError("F1 did not name and mark the next box");
+            break;
+        }
+        TEdit *box = BoxOfStep(Karvelf1->Progress);
+        emit box->Click(box);
+        EnterRightDigit();
+        if (Karvelf1->SolutionProgress == Done)
+            NewProblem();
+        SettleWindow();
+    }
+}
+BENCHMARK(BM_F1_NextBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The box chosen and still empty: every F1 shows the working with its carry.
+void BM_F1_Working(benchmark::State &state) {
+    NewProblem();
+    TEdit *box = BoxOfStep(1);
+    emit box->Click(box);
+    // Step 1 multiplies the multiplicand's units by the multiplier's.
+    const QString working =
+        QStringLiteral("%1 × %2 = ").arg(int(Karvelf1->D[3])).arg(int(Karvelf1->D[5]));
+    for (auto _ : state) {
+        TimeMove(state, [] { PressF1(); });
+        if (!HelpLineStartsWith(working) ||
+            !Karvelf1->laHelp->text().contains(QStringLiteral(": write "))) {
+            state.SkipWithError("F1 did not show the working");
+            break;
+        }
+        SettleWindow();
+    }
+}
+BENCHMARK(BM_F1_Working)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A wrong entry in the chosen box: F1 says what it looks like, with the slip diagnosed. The
+// entry alternates between two wrong ones, put in silently, so every press is the first for
+// its entry.
+void BM_F1_YouWrote(benchmark::State &state) {
+    NewProblem();
+    TEdit *box = BoxOfStep(1);
+    emit box->Click(box);
+    const QString digit = DigitOfStep(1);
+    const std::array<QString, 2> entries{digit + digit, QString::number((digit.toInt() + 1) % 10)};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        {
+            const QSignalBlocker quiet(box);
+            box->setText(entries[next]);
+        }
+        next = 1 - next;
+        TimeMove(state, [] { PressF1(); });
+        if (!HelpLineStartsWith(QStringLiteral("You wrote "))) {
+            state.SkipWithError("F1 did not say what the entry looks like");
+            break;
+        }
+        SettleWindow();
+    }
+}
+BENCHMARK(BM_F1_YouWrote)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // For scale: one complete repaint of the window, more than any single move leaves to paint.
 void BM_FullFrame(benchmark::State &state) {

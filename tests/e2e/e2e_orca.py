@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
 to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, Tab back onto
-a filled box, "New problem" through Alt and Return, and the information panel opened from the
-menu and closed with its button. After every key the check reads what Orca spoke since and
-finds each reply of the window there, in order.
+a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
+step, and the information panel opened from the menu and closed with its button. After every
+key the check reads what Orca spoke since and finds each reply of the window there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
 
@@ -170,6 +170,40 @@ def main(argv):
         words = f"{''.join(new[:3])} times {''.join(new[3:])}"
         say.press("Return", [], ["Now try this one....", words, f"Score is {score}"],
                   mark=mark)
+
+        # Plain F1 reaches karvel while Orca runs: the window's shortcut takes the press before
+        # Qt's accessibility bridge would offer it to Orca, which sees only the release and
+        # has no command for it outside its learn mode.
+        checks.phase("F1 for a hint")
+        d = [int(t) for t in new]
+        want = expected_digits(d)
+        k = STEP_BOXES[0]
+        product = d[2] * d[4]
+        carry = f" and carry {product // 10}" if product >= 10 else ""
+        help_line = w.a.find("label", description="hint")
+        hints = [(f"Next: the ones of the first row: {d[2]} \u00d7 {d[4]}.", "the next box"),
+                 (f"{d[2]} \u00d7 {d[4]} = {product}: write {product % 10}{carry}.",
+                  "the working")]
+        for hint, what in hints:
+            say.press(f"F1: {what}", ["F1"], [hint])
+            checks.expect("... and the help line shows it", hint, lambda: w.a.name(help_line))
+        say.tab_to(k, [])
+        say.press("Return on the box the hint named: no points", ["Return"],
+                  [*RIGHT_BOX, f"Score is {score}"])
+        wrong = (want[k] + 1) % 10
+        score -= 1
+        say.press(f"the wrong digit {wrong}", [str(wrong)], [WRONG_DIGIT, f"Score is {score}"])
+        mark = len(session.speech.spoken())
+        say.press("F1: what the entry looks like", ["F1"], [f"You wrote {wrong}"])
+        shown = w.a.name(help_line)
+        checks.expect("... said whole, as the help line shows it", shown,
+                      lambda: shown if in_order(session.speech.spoken()[mark:], [shown])
+                      else session.speech.spoken()[mark:], timeout=SPEECH_WAIT)
+        # Return selects the wrong digit, so the right one replaces it; the working gave it
+        # away, so it earns nothing.
+        w.key("Return")
+        say.press(f"the digit {want[k]}: no points", [str(want[k])],
+                  [RIGHT_DIGIT[0], f"Score is {score}"])
 
         checks.phase("the information panel")
         focused = say.focused_box()

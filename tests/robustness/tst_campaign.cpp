@@ -1,7 +1,7 @@
 // A long random run of everything a learner may do to the window: clicks and double clicks
-// anywhere, typing of every kind, pastes, the menu, the panel's button, resizing down to
-// nothing. After every single action the window is held against the rules of the drill, both
-// against an expectation moved by the same events and against rules that hold at any time.
+// anywhere, typing of every kind, pastes, F1 for a hint, the menu, the panel's button, resizing
+// down to nothing. After every single action the window is held against the rules of the drill,
+// both against an expectation moved by the same events and against rules that hold at any time.
 //
 // The normal suite runs a fixed seed for a bounded number of actions. For a long soak:
 //   KARVEL_SOAK_SEED=<number> KARVEL_SOAK_ACTIONS=<count> tst_campaign
@@ -45,6 +45,18 @@ private:
     std::mt19937_64 m_engine;
 };
 
+// What the help line shows: nothing, or one of the stages of a hint.
+enum class HelpLine { Empty, NextBox, YouWrote, HowToFix, Working, ProblemDone };
+
+// What F1 has told about one step of one problem, and so what that step still pays.
+struct StepHelp {
+    int step = 0; // the step these belong to; 0 for none since the problem began
+    HelpLine latest = HelpLine::Empty;
+    bool namedBox = false;  // the next box was named: choosing it earns nothing
+    bool gaveDigit = false; // the working was shown: the right digit earns nothing
+    QString entry;          // the wrong entry the last "You wrote" spoke of
+};
+
 // What the rules say the window holds, moved by the same events as the window.
 struct Expected {
     qint64 score = 0;
@@ -57,7 +69,27 @@ struct Expected {
     bool panelOpen = false;
     std::array<int, 16> digit{};
     std::array<QString, 6> problemText;
+    HelpLine help = HelpLine::Empty;
+    bool marked = false; // the box of the current step wears the hint's mark
+    StepHelp hint;
 };
+
+const QString kHowToFix = QStringLiteral("Click the box and type the digit: it replaces yours.");
+const QString kProblemDone =
+    QStringLiteral("This problem is done. Click 'New problem' for a new one.");
+// The place of each step's box in words, as the hint names it.
+const std::array<QString, 11> kPlace{QString(),
+                                     QStringLiteral("the ones of the first row"),
+                                     QStringLiteral("the tens of the first row"),
+                                     QStringLiteral("the hundreds of the first row"),
+                                     QStringLiteral("the tens of the second row"),
+                                     QStringLiteral("the hundreds of the second row"),
+                                     QStringLiteral("the thousands of the second row"),
+                                     QStringLiteral("the ones of the answer"),
+                                     QStringLiteral("the tens of the answer"),
+                                     QStringLiteral("the hundreds of the answer"),
+                                     QStringLiteral("the thousands of the answer")};
+const QColor kMarkBase(0xFF, 0xFF, 0x80);
 
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);
@@ -71,26 +103,60 @@ void ColourAll(Expected &e, bool defaultColour) {
         e.defaultColour[k] = defaultColour;
 }
 
-// A click on answer box k.
-void ClickRule(Expected &e, int k) {
-    e.feedback.clear();
+using TextOf = std::function<QString(int)>; // each box's text at the moment of an event
+
+bool HelpForThisStep(const Expected &e) {
+    return e.hint.step == e.progress;
+}
+
+void ClearHelpLine(Expected &e) {
+    e.help = HelpLine::Empty;
+    e.marked = false;
+}
+
+// After every click or change in an answer box: a chosen box has lost the mark; a step gone by,
+// or a changed entry that the line spoke of, takes the line (and any mark) with it.
+void AfterMoveRule(Expected &e, const TextOf &textOf) {
     if (e.state != RtBoxNotChosen)
+        e.marked = false;
+    if (e.help == HelpLine::Empty)
         return;
+    if (!HelpForThisStep(e)) {
+        ClearHelpLine(e);
+        return;
+    }
+    const bool aboutEntry =
+        e.hint.latest == HelpLine::YouWrote || e.hint.latest == HelpLine::HowToFix;
+    if (aboutEntry && textOf(kStepBox[e.progress]) != e.hint.entry) {
+        e.hint.entry.clear();
+        ClearHelpLine(e);
+    }
+}
+
+// A click on answer box k; textOf gives each box's text at that moment.
+void ClickRule(Expected &e, int k, const TextOf &textOf) {
+    e.feedback.clear();
+    if (e.state != RtBoxNotChosen) {
+        AfterMoveRule(e, textOf);
+        return;
+    }
     if (k != kStepBox[e.progress]) {
         e.feedback = kWrongBox;
         Dec(e, 2);
+        AfterMoveRule(e, textOf);
         return;
     }
-    Inc(e, 4);
+    Inc(e, HelpForThisStep(e) && e.hint.namedBox ? 0 : 4);
     e.state = RtBoxChosen;
     e.feedback = kRightBox;
     e.instruction = kEnterDigit;
     ColourAll(e, false);
     e.defaultColour[k] = true;
+    AfterMoveRule(e, textOf);
 }
 
-// A change of the text of any answer box; textOf gives each box's text at that moment.
-void ChangeRule(Expected &e, const std::function<QString(int)> &textOf) {
+// The judgement of a change of the text of any answer box.
+void ChangeJudged(Expected &e, const TextOf &textOf) {
     e.feedback.clear();
     if (e.state != RtBoxChosen)
         return;
@@ -100,7 +166,7 @@ void ChangeRule(Expected &e, const std::function<QString(int)> &textOf) {
         e.feedback = kWrongDigit;
         return;
     }
-    Inc(e, 4);
+    Inc(e, HelpForThisStep(e) && e.hint.gaveDigit ? 0 : 4);
     ++e.progress;
     e.state = RtBoxNotChosen;
     e.feedback = kRightDigit;
@@ -114,13 +180,21 @@ void ChangeRule(Expected &e, const std::function<QString(int)> &textOf) {
     }
 }
 
+// A change of the text of any answer box; textOf gives each box's text at that moment.
+void ChangeRule(Expected &e, const TextOf &textOf) {
+    ChangeJudged(e, textOf);
+    AfterMoveRule(e, textOf);
+}
+
 // "New problem": back to the worksheet, then the new digits are in place while the old answers
 // are cleared box by box, each clearing judged under the old step; only then step 1.
+// What F1 told about the old problem pays nothing back on it: the hints are forgotten first.
 void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array<int, 16> &digits) {
     e.panelOpen = false;
     e.feedback = QStringLiteral("One moment please....");
     e.instruction.clear();
     e.digit = digits;
+    e.hint = StepHelp();
     for (int k = 6; k <= 15; ++k) {
         if (texts[k].isEmpty())
             continue;
@@ -134,6 +208,47 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
     ColourAll(e, false);
     for (int k = 1; k <= 5; ++k)
         e.problemText[k] = QString::number(digits[k]);
+    ClearHelpLine(e);
+}
+
+// F1. Nothing while the panel is open; after completion only a pointer to "New problem". Else,
+// in stages: the next box named (and marked) while it is to be chosen; for a wrong entry in the
+// chosen box, what it looks like, then how to put it right; otherwise, or after those, the
+// working, which gives the digit away.
+void HelpRule(Expected &e, const TextOf &textOf) {
+    if (e.panelOpen)
+        return;
+    if (e.state == Done) {
+        e.help = HelpLine::ProblemDone;
+        return;
+    }
+    if (!HelpForThisStep(e)) {
+        e.hint = StepHelp();
+        e.hint.step = e.progress;
+    }
+    StepHelp &h = e.hint;
+    const auto show = [&](HelpLine line) { e.help = h.latest = line; };
+    if (e.state == RtBoxNotChosen && h.latest == HelpLine::Empty) {
+        h.namedBox = true;
+        e.marked = true;
+        show(HelpLine::NextBox);
+        return;
+    }
+    const int box = kStepBox[e.progress];
+    const QString entry = textOf(box);
+    const bool wrongEntry =
+        e.state == RtBoxChosen && !entry.isEmpty() && entry != QString::number(e.digit[box]);
+    if (wrongEntry && entry != h.entry) {
+        h.entry = entry;
+        show(HelpLine::YouWrote);
+        return;
+    }
+    if (wrongEntry && h.latest == HelpLine::YouWrote) {
+        show(HelpLine::HowToFix);
+        return;
+    }
+    h.gaveDigit = true;
+    show(HelpLine::Working);
 }
 
 Expected StartRule(const std::array<int, 16> &digits) {
@@ -146,7 +261,7 @@ Expected StartRule(const std::array<int, 16> &digits) {
     return e;
 }
 
-enum class Kind { Click, Key, NewProblem, About, Resize, Restart, ScoreTop };
+enum class Kind { Click, Key, Help, NewProblem, About, Resize, Restart, ScoreTop };
 
 struct Before {
     std::array<QString, 16> text;
@@ -155,6 +270,7 @@ struct Before {
     bool selection = false;
     qint32 score = 0;
     TSP state = RtBoxNotChosen;
+    QString said; // the announcer's last words
 };
 
 // What one action did and what may follow from it.
@@ -165,6 +281,10 @@ struct Outcome {
     int editedBox = 0;                // the one box whose text may have changed
     bool answersCleared = false;
     QWidget *focus = nullptr; // the widget that must hold the focus afterwards, if any
+    bool selectsAll = false;  // the click must leave the clicked box's whole text selected
+    bool spoke = false;       // F1 put a hint on the help line and said it
+    bool ignored = false;     // F1 reached the window and was rightly ignored
+    bool fixShown = false;    // F1 said how to put a wrong entry right
     QString fault;            // found while acting
 };
 
@@ -173,6 +293,9 @@ struct Coverage {
     qint64 newProblems = 0, completed = 0, panelOpened = 0, closeButton = 0, viaOverflow = 0;
     qint64 narrower20 = 0, wider3000 = 0, atTopScore = 0, flooredAtZero = 0, restarts = 0;
     qint64 costlyNewProblem = 0, skipped = 0, keyClicks = 0, presses = 0;
+    qint64 helpAsked = 0, helpIgnored = 0, namedBox = 0, youWrote = 0, howToFix = 0;
+    qint64 working = 0, helpAfterDone = 0, boxForNothing = 0, digitForNothing = 0;
+    qint64 fixSelected = 0;
 };
 
 class Campaign {
@@ -193,6 +316,7 @@ private:
     Outcome ClickAt(QPoint client, bool twice, const QString &what);
     Outcome ClickBox(int k, bool twice);
     Outcome Press(int k);
+    Outcome Help(const Before &b, const QString &what);
     Outcome KeyPress(const Before &b, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods,
                      bool mayRetype, const QString &what);
     Outcome TypeChar(const Before &b, char32_t c, const QString &what);
@@ -208,10 +332,12 @@ private:
     int BoxOf(const QWidget *widget) const;
     std::array<int, 16> Digits() const;
     QString HugeText();
+    TextOf TextsBefore() const;
 
     QString Check(const Before &b, const Outcome &o);
     QString RulesFault() const;
     QString ExpectedFault(const Expected &e) const;
+    QString HelpLineFault(const Expected &e) const;
     QString ScoreStepFault(const Before &b, const Outcome &o) const;
     void Count(const Before &b, const Outcome &o);
 
@@ -227,7 +353,9 @@ private:
     Coverage m_coverage;
     qint64 m_triggered[3] = {0, 0, 0}; // New problem, About Karvel, Quit
     bool m_careful = false;
-    int m_repeat = 0; // a key held down: how many repeats are left
+    const Before *m_before = nullptr; // the window as the action being made found it
+    bool m_fixJustShown = false;      // the last action put "Click the box..." on the help line
+    int m_repeat = 0;                 // a key held down: how many repeats are left
     std::function<Outcome(const Before &)> m_repeated;
 };
 
@@ -280,7 +408,12 @@ Before Campaign::Capture() const {
         b.selection = edit->hasSelectedText();
     b.score = W()->Score;
     b.state = W()->SolutionProgress;
+    b.said = W()->Announcer->LastSaid();
     return b;
+}
+
+TextOf Campaign::TextsBefore() const {
+    return [texts = m_before->text](int k) { return texts[k]; };
 }
 
 int Campaign::BoxOf(const QWidget *widget) const {
@@ -328,7 +461,9 @@ QString Campaign::Run(qint64 count) {
                     .arg(i);
         }
         const Before b = Capture();
+        m_before = &b;
         Outcome o = Act(b);
+        m_before = nullptr;
         QCoreApplication::processEvents();
         m_log.push_back(QStringLiteral("#%1 %2").arg(i).arg(o.what));
         if (m_log.size() > kRemembered)
@@ -348,6 +483,7 @@ QString Campaign::Run(qint64 count) {
             return report;
         }
         Count(b, o);
+        m_fixJustShown = o.fixShown;
     }
     m_window.reset();
     return {};
@@ -367,11 +503,22 @@ Outcome Campaign::Act(const Before &b) {
 // What a learner who knows the method does next.
 Outcome Campaign::SmartMove(const Before &b) {
     const TKarvelf1 *w = W();
+    if (Chance(0.02))
+        return Help(b, QStringLiteral("a hint"));
     if (w->SolutionProgress == Done || !w->Memo1->isHidden())
         return Menu(b, W()->NewProblem1);
     const int box = kStepBox[std::clamp<int>(w->Progress, 1, 10)];
+    // Told to click the box and type the digit, the learner mostly does as told.
+    if (m_fixJustShown && Chance(0.7)) {
+        Outcome o = ClickBox(box, false);
+        o.selectsAll = true;
+        return o;
+    }
     if (w->SolutionProgress == RtBoxNotChosen || b.focus != w->EditBox(box))
         return ClickBox(box, Chance(0.1));
+    // A wrong entry: the learner asks what went wrong before mending it.
+    if (!b.text[box].isEmpty() && b.text[box] != QString::number(w->D[box]) && Chance(0.35))
+        return Help(b, QStringLiteral("what went wrong"));
     if (!b.text[box].isEmpty() && !b.selection)
         return KeyPress(b, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier, false,
                         QStringLiteral("Ctrl+A (select all)"));
@@ -380,6 +527,15 @@ Outcome Campaign::SmartMove(const Before &b) {
 
 Outcome Campaign::RandomMove(const Before &b) {
     static const QString kForeign = QStringLiteral("äöüßéèçñÅØ€Ωπλж中文字日本語한국어");
+    if (Chance(0.015)) { // F1, at times pressed again and again, as a stuck learner does
+        if (Chance(0.3)) {
+            m_repeat = 1 + Pick(3);
+            m_repeated = [this](const Before &next) {
+                return Help(next, QStringLiteral("a hint, again"));
+            };
+        }
+        return Help(b, QStringLiteral("a hint"));
+    }
     const int roll = Pick(1000);
     if (roll < 200)
         return ClickBox(1 + Pick(15), false);
@@ -518,7 +674,7 @@ Outcome Campaign::ClickAt(QPoint client, bool twice, const QString &what) {
     Expected &e = o.candidates.front();
     const int k = BoxOf(hit);
     if (k >= 6)
-        ClickRule(e, k);
+        ClickRule(e, k, TextsBefore());
     if (k >= 1)
         o.focus = hit;
     if (hit == W()->buCloseAbout)
@@ -555,9 +711,29 @@ Outcome Campaign::Press(int k) {
     if (!offered)
         return o;
     if (k >= 6)
-        ClickRule(o.candidates.front(), k);
+        ClickRule(o.candidates.front(), k, TextsBefore());
     if (OnScreen())
         o.focus = box;
+    return o;
+}
+
+// F1, a real key press: the window's shortcut answers it, whichever control has the focus.
+Outcome Campaign::Help(const Before &b, const QString &what) {
+    Outcome o;
+    o.kind = Kind::Help;
+    o.what = QStringLiteral("F1 for %1, in %2").arg(what, Describe(b.focus));
+    o.candidates = {m_expected};
+    if (!OnScreen()) {
+        o.what += QStringLiteral(": the window is off the screen, not done");
+        return o;
+    }
+    QTest::sendKeyEvent(QTest::Click, W()->windowHandle(), Qt::Key_F1, QString(), {});
+    Expected &e = o.candidates.front();
+    HelpRule(e, TextsBefore());
+    o.spoke = !e.panelOpen;
+    o.ignored = e.panelOpen;
+    o.fixShown = o.spoke && e.help == HelpLine::HowToFix;
+    o.focus = b.focus; // a hint leaves the focus where it was
     return o;
 }
 
@@ -585,7 +761,7 @@ Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
     const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) &&
                        (mods & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter && k >= 6) {
-        ClickRule(o.candidates.front(), k);
+        ClickRule(o.candidates.front(), k, TextsBefore());
         o.kind = Kind::Click;
         o.focus = b.focus;
         return o;
@@ -692,6 +868,8 @@ Outcome Campaign::Menu(const Before &b, QAction *action) {
     Expected &e = o.candidates.front();
     if (o.kind == Kind::About) {
         e.panelOpen = !e.panelOpen;
+        if (e.panelOpen)
+            ClearHelpLine(e);
         return o;
     }
     NewProblemRule(e, b.text, Digits());
@@ -765,6 +943,17 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
     if (o.focus && QApplication::focusWidget() != o.focus)
         return QStringLiteral("the focus is on %1, not on the clicked %2")
             .arg(Describe(QApplication::focusWidget()), Describe(o.focus));
+    if (o.selectsAll && o.focus) {
+        const auto *box = static_cast<const QLineEdit *>(o.focus);
+        if (box->selectedText() != box->text())
+            return QStringLiteral("the click after \"%1\" selected '%2' of '%3'")
+                .arg(kHowToFix, Printable(box->selectedText()), Printable(box->text()));
+    }
+    const QString said = W()->Announcer->LastSaid();
+    if (o.spoke && said != W()->laHelp->text())
+        return QStringLiteral("F1 showed '%1' but said '%2'").arg(W()->laHelp->text(), said);
+    if (o.kind == Kind::Help && !o.spoke && said != b.said)
+        return QStringLiteral("F1 with the panel open said '%1'").arg(said);
     if (o.kind == Kind::NewProblem && o.answersCleared &&
         (W()->N[1] == b.digit[1] * 100 + b.digit[2] * 10 + b.digit[3] ||
          W()->N[2] == b.digit[4] * 10 + b.digit[5]))
@@ -803,6 +992,7 @@ QString Campaign::ScoreStepFault(const Before &b, const Outcome &o) const {
         break;
     case Kind::ScoreTop:
         return {};
+    case Kind::Help: // asking costs nothing
     case Kind::About:
     case Kind::Resize:
         break;
@@ -838,6 +1028,14 @@ QString Campaign::ExpectedFault(const Expected &e) const {
                          .arg(k)
                          .arg(e.defaultColour[k] ? "silver" : "default colour")
                          .arg(e.defaultColour[k] ? "default colour" : "silver");
+    for (int k = 6; k <= 15; ++k)
+        if ((w->EditBox(k)->color() == clHintMark) !=
+            (e.marked && e.progress <= 10 && k == kStepBox[e.progress]))
+            diffs << QStringLiteral("Edit%1 %2 the hint's mark")
+                         .arg(k)
+                         .arg(e.marked ? "without" : "wears");
+    if (QString fault = HelpLineFault(e); !fault.isEmpty())
+        diffs << fault;
     if (w->Memo1->isHidden() == e.panelOpen)
         diffs << QStringLiteral("panel %1, expected %2")
                      .arg(e.panelOpen ? "closed" : "open", e.panelOpen ? "open" : "closed");
@@ -851,6 +1049,59 @@ QString Campaign::ExpectedFault(const Expected &e) const {
                          .arg(k)
                          .arg(Printable(w->EditBox(k)->text()), e.problemText[k]);
     return diffs.join(QStringLiteral("; "));
+}
+
+// The help line shows the stage expected, about the current step: the place of its box, the
+// entry it quotes, the digit its working writes.
+QString Campaign::HelpLineFault(const Expected &e) const {
+    const QString line = W()->laHelp->text();
+    const int p = std::clamp(e.progress, 1, 10);
+    const int box = kStepBox[p];
+    // The product of a step of a partial product: a digit of the multiplicand, right to left,
+    // times the multiplier's units for the first row and its tens for the second.
+    const QString product =
+        p <= 6
+            ? QStringLiteral("%1 × %2").arg(e.digit[3 - (p - 1) % 3]).arg(e.digit[p <= 3 ? 5 : 4])
+            : QString();
+    bool ok = false;
+    switch (e.help) {
+    case HelpLine::Empty:
+        ok = line.isEmpty();
+        break;
+    case HelpLine::NextBox:
+        ok = line.startsWith(QStringLiteral("Next: %1: %2").arg(kPlace[p], product)) &&
+             line.endsWith(QLatin1Char('.'));
+        break;
+    case HelpLine::YouWrote: {
+        const QString quoted = QStringLiteral("You wrote ") + e.hint.entry;
+        ok = e.hint.entry.size() > 6 ? line.startsWith(QStringLiteral("You wrote "))
+                                     : line.startsWith(quoted + QLatin1Char(':')) ||
+                                           line.startsWith(quoted + QLatin1Char('.'));
+        break;
+    }
+    case HelpLine::HowToFix:
+        ok = line == kHowToFix;
+        break;
+    case HelpLine::Working: {
+        const QRegularExpression writes(
+            QStringLiteral("(write %1( and carry [1-9])?|bring down the %1)\\.$")
+                .arg(e.digit[box]));
+        ok = line.startsWith(product) && writes.match(line).hasMatch();
+        break;
+    }
+    case HelpLine::ProblemDone:
+        ok = line == kProblemDone;
+        break;
+    }
+    if (ok)
+        return {};
+    static const std::array<const char *, 6> kStage{
+        "empty",       "the next box",    "what the entry looks like", "how to put it right",
+        "the working", "the problem done"};
+    return QStringLiteral("help line '%1' at step %2, expected %3")
+        .arg(line)
+        .arg(e.progress)
+        .arg(QLatin1String(kStage[std::size_t(e.help)]));
 }
 
 // Rules that hold after any action at all.
@@ -874,13 +1125,17 @@ QString Campaign::RulesFault() const {
     else if (w->SolutionProgress == RtBoxNotChosen && p > 1)
         defaultBox = kStepBox[p - 1];
     const QColor silver(0xC0, 0xC0, 0xC0);
+    const bool panel = !w->Memo1->isHidden();
+    // Only the box still to be chosen may wear the hint's mark, and only on the worksheet.
+    const int markable = w->SolutionProgress == RtBoxNotChosen && !panel ? kStepBox[p] : 0;
     for (int k = 6; k <= 15; ++k) {
         const TEdit *box = w->EditBox(k);
         const bool wantDefault = w->SolutionProgress == Done || k == defaultBox;
         const QColor base = box->palette().color(QPalette::Base);
         const QColor defaultBase = QApplication::palette(box).color(QPalette::Base);
+        const bool marked = k == markable && box->color() == clHintMark && base == kMarkBase;
         const bool ok = wantDefault ? box->color() == clDefault && base == defaultBase
-                                    : box->color() == clSilver && base == silver;
+                                    : marked || (box->color() == clSilver && base == silver);
         if (!ok)
             return QStringLiteral("Edit%1 is %2 (base %3) at step %4, state %5")
                 .arg(k)
@@ -899,8 +1154,21 @@ QString Campaign::RulesFault() const {
     if (w->laMsgs1->bold() && w->SolutionProgress != Done)
         return QStringLiteral("laMsgs1 bold before the problem is completed");
 
+    // The help line shows only with a hint on it, never over the panel, and reaches the
+    // window's right margin.
+    if (w->laHelp->isHidden() != w->laHelp->text().isEmpty() || (panel && w->laHelp->isVisible()))
+        return QStringLiteral("the help line '%1' %2 with the panel %3")
+            .arg(w->laHelp->text(), w->laHelp->isHidden() ? "hidden" : "shown",
+                 panel ? "open" : "closed");
+    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 42))
+        return QStringLiteral("window width %1: the help line at %2,%3 %4x%5")
+            .arg(w->width())
+            .arg(w->laHelp->x())
+            .arg(w->laHelp->y())
+            .arg(w->laHelp->width())
+            .arg(w->laHelp->height());
+
     // Exactly one display.
-    const bool panel = !w->Memo1->isHidden();
     for (int k = 1; k <= 15; ++k)
         if (w->EditBox(k)->isHidden() != panel)
             return QStringLiteral("Edit%1 %2 with the panel %3")
@@ -988,6 +1256,39 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         ++c.flooredAtZero;
     if (o.kind == Kind::Restart)
         ++c.restarts;
+    if (o.ignored)
+        ++c.helpIgnored;
+    if (o.spoke) {
+        ++c.helpAsked;
+        switch (m_expected.help) {
+        case HelpLine::NextBox:
+            ++c.namedBox;
+            break;
+        case HelpLine::YouWrote:
+            ++c.youWrote;
+            break;
+        case HelpLine::HowToFix:
+            ++c.howToFix;
+            break;
+        case HelpLine::Working:
+            ++c.working;
+            break;
+        case HelpLine::ProblemDone:
+            ++c.helpAfterDone;
+            break;
+        case HelpLine::Empty:
+            break;
+        }
+    }
+    const bool scoreKept = w->Score == b.score && b.score < kTopScore;
+    if (o.kind == Kind::Click && b.state == RtBoxNotChosen && w->SolutionProgress == RtBoxChosen &&
+        scoreKept)
+        ++c.boxForNothing;
+    if (o.kind == Kind::Key && b.state == RtBoxChosen && w->SolutionProgress != RtBoxChosen &&
+        scoreKept)
+        ++c.digitForNothing;
+    if (o.selectsAll && o.focus)
+        ++c.fixSelected;
 }
 
 quint64 FromEnvironment(const char *name, quint64 fallback) {
@@ -1051,6 +1352,11 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
     qInfo("widths under 20: %lld, over 3000: %lld; at the top score %lld; floored at 0 %lld; "
           "restarts %lld",
           c.narrower20, c.wider3000, c.atTopScore, c.flooredAtZero, c.restarts);
+    qInfo("F1 answered %lld (ignored over the panel %lld): the next box %lld, what the entry "
+          "looks like %lld, how to put it right %lld (then the box clicked %lld), the working "
+          "%lld, after completion %lld; boxes chosen for 0 %lld, digits for 0 %lld",
+          c.helpAsked, c.helpIgnored, c.namedBox, c.youWrote, c.howToFix, c.fixSelected, c.working,
+          c.helpAfterDone, c.boxForNothing, c.digitForNothing);
 
     // The fixed run must reach the edges it exists for; a soak reports what it reached.
     if (seed == kDefaultSeed && count == kDefaultActions) {
@@ -1060,6 +1366,9 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
         QVERIFY(c.closeButton > 0 && c.viaOverflow > 0);
         QVERIFY(c.narrower20 > 0 && c.wider3000 > 0);
         QVERIFY(c.atTopScore > 0 && c.flooredAtZero > 0 && c.restarts > 0);
+        QVERIFY(c.helpIgnored > 0 && c.namedBox > 0 && c.youWrote > 0 && c.howToFix > 0);
+        QVERIFY(c.fixSelected > 0 && c.working > 0 && c.helpAfterDone > 0);
+        QVERIFY(c.boxForNothing > 0 && c.digitForNothing > 0);
     }
 }
 
