@@ -227,6 +227,11 @@ void HelpRule(Expected &e, const TextOf &textOf) {
         e.hint.step = e.progress;
     }
     StepHelp &h = e.hint;
+    if (e.help == HelpLine::Empty) {
+        // A hint put away begins again from its first stage; what it gave away stays given.
+        h.latest = HelpLine::Empty;
+        h.entry.clear();
+    }
     const auto show = [&](HelpLine line) { e.help = h.latest = line; };
     if (e.state == RtBoxNotChosen && h.latest == HelpLine::Empty) {
         h.namedBox = true;
@@ -1160,7 +1165,7 @@ QString Campaign::RulesFault() const {
         return QStringLiteral("the help line '%1' %2 with the panel %3")
             .arg(w->laHelp->text(), w->laHelp->isHidden() ? "hidden" : "shown",
                  panel ? "open" : "closed");
-    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 42))
+    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 40))
         return QStringLiteral("window width %1: the help line at %2,%3 %4x%5")
             .arg(w->width())
             .arg(w->laHelp->x())
