@@ -20,12 +20,16 @@ QPointer<QTranslator> qtBase;
 // A child in Portugal reads Brazilian Portuguese far better than English: when none of the
 // locale's languages has a file as named, the same language of another country will do.
 bool LoadOtherCountry(QTranslator &translator, const QStringList &uiLanguages) {
-    const QStringList files = QDir(kOwnFolder).entryList({QStringLiteral("karvel_*.qm")});
+    // No name filter: QDir matches one as a regular expression, and compiling it would cost
+    // every start-up in English about half a MiB of memory. The suffix test does the same.
+    const QStringList files = QDir(kOwnFolder).entryList(QDir::Files);
     for (const QString &uiLanguage : uiLanguages) {
         const QString language = uiLanguage.section(QLatin1Char('-'), 0, 0);
         const QString prefix = QStringLiteral("karvel_%1_").arg(language);
         for (const QString &file : files)
-            if (file.startsWith(prefix) && translator.load(file, kOwnFolder))
+            if (file.startsWith(prefix) &&
+                file.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive) &&
+                translator.load(file, kOwnFolder))
                 return true;
     }
     return false;
