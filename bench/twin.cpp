@@ -115,6 +115,10 @@ void BuildTwin(QMainWindow *window) {
     about->setObjectName(QStringLiteral("About1"));
     auto *quit = new QAction(QStringLiteral("Quit"), window);
     quit->setObjectName(QStringLiteral("N1"));
+    auto *hint = new QAction(QStringLiteral("Hint"), window);
+    hint->setObjectName(QStringLiteral("Hint1"));
+    hint->setShortcut(Qt::Key_F1);
+    window->addAction(hint);
 
     auto *area = new QWidget(window);
     area->setObjectName(QStringLiteral("ClientArea"));
@@ -128,6 +132,11 @@ void BuildTwin(QMainWindow *window) {
         ->setAccessibleDescription(QStringLiteral("what to do next"));
     AddLabel(area, "LabelScore", {16, 112, 58, 16}, QStringLiteral("Score is 0"), left, true)
         ->setAccessibleDescription(QStringLiteral("your score"));
+    QLabel *help = AddLabel(area, "laHelp", {16, 54, 322, 40}, QString(),
+                            Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop, false);
+    help->setWordWrap(true);
+    help->setAccessibleDescription(QStringLiteral("hint"));
+    help->hide();
     const std::array<QRect, 5> sides{{{264, 120, 35, 16},
                                       {264, 160, 35, 16},
                                       {265, 224, 35, 16},
@@ -168,8 +177,10 @@ void BuildTwin(QMainWindow *window) {
             box->setAccessibleDescription(QStringLiteral("a digit of the problem"));
         } else {
             SetColors(box, QPalette::Base, QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
-            box->setAccessibleDescription(QStringLiteral(
-                "click this box when it is the one to work next, then type its digit"));
+            box->setToolTip(QStringLiteral("Press F1 for a hint"));
+            box->setAccessibleDescription(QStringLiteral("click this box when it is the one to "
+                                                         "work next, then type its digit; F1 "
+                                                         "gives a hint"));
         }
         boxes[k] = box;
     }
