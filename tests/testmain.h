@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 // Some rows need what only a new process has: settings Qt reads once, before or as the
@@ -40,7 +41,15 @@ inline void RunRowInOwnProcess(const Environment &settings) {
     row.start(QCoreApplication::applicationFilePath(), {ThisRow()});
     QVERIFY2(row.waitForFinished(240000), "the row's own process did not finish");
     const QString output = QString::fromLocal8Bit(row.readAll());
-    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0, qPrintable(output));
+    // What went wrong there, without the lines of a test run that went right.
+    QStringList report;
+    static const QRegularExpression routine(
+        QStringLiteral("^(PASS|QWARN|Config:|\\*{9}|Totals:|QStandardPaths:)"));
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (!routine.match(line).hasMatch() && !line.trimmed().isEmpty())
+            report << line;
+    QVERIFY2(row.exitStatus() == QProcess::NormalExit && row.exitCode() == 0,
+             qPrintable(report.join(QLatin1Char('\n'))));
     // The row itself ran there and passed, not just the program.
     const QString passed = QStringLiteral("::%1(%2)")
                                .arg(QString::fromLatin1(QTest::currentTestFunction()),
