@@ -351,6 +351,29 @@ private slots:
                                       "(Click 'New problem' or 'Quit')", "Score is 87"}));
     }
 
+    // Every answer is said with the score, also when the score did not move: at 0 a wrong box
+    // costs nothing, and the learner still hears where they stand.
+    void replyAtAScoreThatDidNotMove_data() {
+        QTest::addColumn<QStringList>("wrongBoxes"); // clicked in turn from the start
+        QTest::newRow("a wrong box at score 0") << QStringList{"Edit6"};
+        QTest::newRow("a second wrong box at score 0") << QStringList{"Edit6", "Edit9"};
+    }
+    void replyAtAScoreThatDidNotMove() {
+        QFETCH(QStringList, wrongBoxes);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        SayCounter counter(w->Announcer);
+        for (const QString &name : wrongBoxes) {
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            const int before = counter.count;
+            w.Click(w->findChild<TEdit *>(name));
+            QCOMPARE(w->Score, 0);
+            QCOMPARE(counter.count, before + 1);
+            QCOMPARE(w->Announcer->LastSaid().split(QLatin1Char('\n')),
+                     QStringList({"No, sorry... try again", "Score is 0"}));
+        }
+    }
+
     // The panel takes the focus to its button and is read out; closing it gives the focus back
     // to the box that had it, never leaving it on a hidden control.
     void panelMovesTheFocusToWhatShows_data() {

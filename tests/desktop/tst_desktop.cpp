@@ -8,9 +8,15 @@
 #include "translations.h"
 #include "window.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <functional>
@@ -207,6 +213,61 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The worksheet scales by the real pixel height of the learner's font, however the desktop
+    // gives it: in points at the screen's own resolution (Xft.dpi, a desktop's text scaling,
+    // QT_FONT_DPI), or in pixels (as a hand-written qt6ct.conf may). A screen other than the
+    // 96 dpi every other test sees needs a process of its own.
+    void scaleFollowsTheFontsPixelHeight_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("16 px at 96 dpi") << 96 << "16 px" << 16.0 / 12;
+        QTest::newRow("9 pt at 120 dpi") << 120 << "9 pt" << 15.0 / 12;
+        QTest::newRow("12 pt at 120 dpi") << 120 << "12 pt" << 20.0 / 12;
+        QTest::newRow("16 px at 120 dpi") << 120 << "16 px" << 16.0 / 12;
+    }
+    void scaleFollowsTheFontsPixelHeight() {
+        QFETCH(int, dpi);
+        QFETCH(QString, font);
+        QFETCH(double, scale);
+        if (dpi != 96)
+            // Qt's own scaling off, as with a larger system font: the screen's logical dpi
+            // grows and the device pixel ratio stays 1.
+            KARVEL_IN_OWN_PROCESS({{QStringLiteral("QT_FONT_DPI"), QString::number(dpi)},
+                                   {QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), "0"},
+                                   {QStringLiteral("QT_QPA_PLATFORM"), "offscreen"}});
+        const QFont saved = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(saved); });
+        QFont learners = saved;
+        const int size = font.section(QLatin1Char(' '), 0, 0).toInt();
+        if (font.endsWith(QLatin1String("px")))
+            learners.setPixelSize(size);
+        else
+            learners.setPointSize(size);
+        QApplication::setFont(learners);
+
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QCOMPARE(w->logicalDpiY(), dpi);
+        QCOMPARE(w->devicePixelRatio(), 1.0);
+        QCOMPARE(QFontInfo(w->laMsgs1->font()).pixelSize(), int(std::lround(12 * scale)));
+        QCOMPARE(w->Scale(), scale);
+        QCOMPARE(w->Edit1->font().pixelSize(), int(std::lround(19 * scale)));
+        QCOMPARE(w->centralWidget()->size(),
+                 QSize(int(std::lround(348 * scale)), int(std::lround(423 * scale))));
+        QCOMPARE(w->width(), 348);
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+        w.Menu(w->About1);
+        QVERIFY(w->Memo1->isVisible());
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+    }
+
     // A desktop whose font changes while Karvel is open: the window follows it, landing where a
     // window opened at that font stands, and comes back to the layout when the font does.
     void fontChangeWhileOpen() {
@@ -248,6 +309,116 @@ private slots:
         QCOMPARE(w->laAdvert->width(), 800 - 27);
         QVERIFY2(TextFitProblems(*w.w).isEmpty(),
                  qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+    }
+
+    // Where no window can open, karvel says so in one line, naming what is missing and the
+    // package that really brings it (and no other), and exits with status 1. The real binary
+    // runs in a session with no display server, with all of Qt's platform plugins or with a
+    // copy of it whose qt.conf points at a folder holding only some.
+    void startUpFailureNamesThePackage_data() {
+        QTest::addColumn<QString>("plugins"); // "all", or the one kind there: "xcb", "wayland"
+        QTest::addColumn<Environment>("session");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("packages"); // exactly those the line names
+        const auto var = [](const char *name, const char *value) {
+            return qMakePair(QString::fromLatin1(name), QString::fromLatin1(value));
+        };
+        QTest::newRow("X11 session without the xcb plugin")
+            << "wayland" << Environment{var("DISPLAY", ":4711"), var("XDG_SESSION_TYPE", "x11")}
+            << QStringList{"\"xcb\" is missing"} << QStringList{"qt6-qpa-plugins"};
+        QTest::newRow("xcb asked for, its plugin missing")
+            << "wayland" << Environment{var("DISPLAY", ":4711"), var("QT_QPA_PLATFORM", "xcb")}
+            << QStringList{"\"xcb\" is missing"} << QStringList{"qt6-qpa-plugins"};
+        QTest::newRow("Wayland session without the wayland plugin")
+            << "xcb"
+            << Environment{var("WAYLAND_DISPLAY", "wayland-4711"),
+                           var("XDG_SESSION_TYPE", "wayland")}
+            << QStringList{"\"wayland\" is missing"} << QStringList{"qt6-wayland"};
+        QTest::newRow("wayland asked for, its plugin missing")
+            << "xcb"
+            << Environment{var("WAYLAND_DISPLAY", "wayland-4711"),
+                           var("QT_QPA_PLATFORM", "wayland")}
+            << QStringList{"\"wayland\" is missing"} << QStringList{"qt6-wayland"};
+        QTest::newRow("an unknown platform")
+            << "all"
+            << Environment{var("DISPLAY", ":4711"), var("QT_QPA_PLATFORM", "nosuchplatform")}
+            << QStringList{"\"nosuchplatform\"", "QT_QPA_PLATFORM", "wayland (package qt6-wayland)",
+                           "xcb (package qt6-qpa-plugins)"}
+            << QStringList{"qt6-qpa-plugins", "qt6-wayland"};
+        QTest::newRow("no compositor")
+            << "all"
+            << Environment{var("WAYLAND_DISPLAY", "no-such-compositor"),
+                           var("QT_QPA_PLATFORM", "wayland")}
+            << QStringList{"Wayland display \"no-such-compositor\""} << QStringList{};
+        QTest::newRow("no compositor in a Wayland session")
+            << "all"
+            << Environment{var("WAYLAND_DISPLAY", "no-such-compositor"),
+                           var("XDG_SESSION_TYPE", "wayland")}
+            << QStringList{"Wayland display \"no-such-compositor\""} << QStringList{};
+        QTest::newRow("no X server") << "all" << Environment{var("DISPLAY", ":4711")}
+                                     << QStringList{"X display \":4711\""} << QStringList{};
+        QTest::newRow("no display at all")
+            << "all" << Environment{} << QStringList{"no display", "xvfb-run karvel"}
+            << QStringList{};
+    }
+    void startUpFailureNamesThePackage() {
+        QFETCH(QString, plugins);
+        QFETCH(Environment, session);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, packages);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QString binary = QStringLiteral(KARVEL_BINARY);
+        if (plugins != QLatin1String("all")) {
+            // Qt finds its plugins through the qt.conf beside the binary.
+            const QDir from(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                            QStringLiteral("/platforms"));
+            QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("plugins/platforms")));
+            const QStringList kind{QStringLiteral("libq%1*.so").arg(plugins)};
+            QVERIFY(!from.entryList(kind).isEmpty());
+            for (const QString &plugin : from.entryList(kind))
+                QVERIFY(
+                    QFile::link(from.filePath(plugin),
+                                scratch.filePath(QStringLiteral("plugins/platforms/") + plugin)));
+            const QString copy = scratch.filePath(QStringLiteral("karvel"));
+            QVERIFY(QFile::copy(binary, copy));
+            QFile conf(scratch.filePath(QStringLiteral("qt.conf")));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write("[Paths]\nPlugins=" + scratch.filePath(QStringLiteral("plugins")).toUtf8() +
+                       "\n");
+            conf.close();
+            binary = copy;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                 "XDG_SESSION_TYPE", "QT_FATAL_WARNINGS", "QT_QPA_PLATFORMTHEME"})
+            env.remove(QString::fromLatin1(name));
+        QVERIFY(QDir(scratch.path()).mkdir(QStringLiteral("runtime")));
+        QFile::setPermissions(scratch.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.filePath(QStringLiteral("runtime")));
+        for (const auto &[name, value] : session)
+            env.insert(name, value);
+        QProcess karvel;
+        karvel.setProcessEnvironment(env);
+        karvel.setProcessChannelMode(QProcess::MergedChannels);
+        karvel.start(binary, {});
+        QVERIFY(karvel.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(karvel.readAll()).trimmed();
+        QVERIFY2(karvel.exitStatus() == QProcess::NormalExit && karvel.exitCode() == 1,
+                 qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1Char('\n')) &&
+                     output.startsWith(QLatin1String("karvel: ")),
+                 qPrintable(output));
+        for (const QString &part : said)
+            QVERIFY2(output.contains(part), qPrintable(output));
+        QStringList named;
+        for (const QString &package :
+             {QStringLiteral("qt6-qpa-plugins"), QStringLiteral("qt6-wayland")})
+            if (output.contains(package))
+                named << package;
+        QVERIFY2(named == packages, qPrintable(output));
     }
 
     // The check itself finds each kind of fault it is for.
@@ -306,6 +477,11 @@ private slots:
         for (auto role : {QPalette::Text, QPalette::WindowText})
             breeze.setColor(role, QColor(0x23, 0x26, 0x27));
         QTest::newRow("light, dark grey text") << breeze << QColor(0x23, 0x26, 0x27);
+        // Mid-grey reads on the window (6:1) but not on silver (3.85:1): the digits there go black.
+        QPalette midGrey = QApplication::style()->standardPalette();
+        for (auto role : {QPalette::Text, QPalette::WindowText})
+            midGrey.setColor(role, QColor(0x59, 0x59, 0x59));
+        QTest::newRow("light, mid-grey text") << midGrey << QColor(Qt::black);
         QTest::newRow("qt6ct darker")
             << Qt6ctScheme(QStringLiteral("/usr/share/qt6ct/colors/darker.conf"))
             << QColor(Qt::black);

@@ -11,36 +11,6 @@
 
 namespace {
 
-// Zeros on every try but the chosen one, which takes the queued draws. A try is recognised by
-// its five leading digit draws, so the script needs no knowledge of the stages.
-class TryScript : public RandomSource {
-public:
-    TryScript(int chosenTry, std::vector<int> draws)
-        : m_chosen(chosenTry), m_draws(std::move(draws)) {}
-
-    int Next(int n) override {
-        if (n == 10 && m_lastN != 10)
-            ++m_try;
-        m_lastN = n;
-        if (m_try == m_chosen)
-            m_askedOnChosen.push_back(n);
-        if (m_try != m_chosen || m_next >= m_draws.size())
-            return 0;
-        return m_draws[m_next++] % n;
-    }
-
-    int Tries() const { return m_try + 1; }
-    const std::vector<int> &AskedOnChosen() const { return m_askedOnChosen; }
-
-private:
-    int m_chosen;
-    std::vector<int> m_draws;
-    std::size_t m_next = 0;
-    int m_try = -1;
-    int m_lastN = 0;
-    std::vector<int> m_askedOnChosen;
-};
-
 QString ProblemOf(const TKarvelf1 *w) {
     return QStringLiteral("%1 x %2").arg(w->N[1]).arg(w->N[2]);
 }

@@ -6,9 +6,12 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 namespace {
@@ -42,6 +45,21 @@ QStringList TextsAlongThePath() {
     ScopedRandomSource scoped(ScriptFor(123, 21, &script));
     w.Menu(w->NewProblem1);
     lines();
+    // A batch of tries that finds no problem: the line shown while the apology is up, and the
+    // two message boxes. 140 x 32, the last stage's problem, is then the one just worked.
+    ScriptedRandom again;
+    ScopedRandomSource scopedAgain(ScriptFor(140, 32, &again));
+    w.Menu(w->NewProblem1);
+    MessageBoxAnswerer answerer;
+    answerer.onShown = [&] {
+        if (answerer.texts.size() == 1)
+            lines();
+    };
+    TryScript failing(65001, {1, 2, 3, 3, 4, 0, 2});
+    ScopedRandomSource scopedFailing(&failing);
+    w.Menu(w->NewProblem1);
+    seen << answerer.texts;
+    lines();
 
     seen << w->windowTitle() << w->laCopyright->text() << w->laAdvert->text()
          << w->Memo1->toPlainText() << w->buCloseAbout->text();
@@ -58,7 +76,7 @@ QStringList TextsAlongThePath() {
 
 // Texts that are the same in every language: digits, the sign and empty lines.
 bool LanguageFree(const QString &text) {
-    static const QRegularExpression free(QStringLiteral("^[0-9X]*$"));
+    static const QRegularExpression free(QStringLiteral("^[0-9X ]*$"));
     return free.match(text).hasMatch();
 }
 
@@ -210,6 +228,142 @@ private slots:
             if (!LanguageFree(english[i]) && translated[i] == english[i])
                 untranslated << english[i];
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // Two different English texts of one context never share a translation: a right digit can
+    // never be answered with the words for a wrong one, nor one instruction read as another.
+    void noTwoTextsShareATranslation_data() { Languages(); }
+    void noTwoTextsShareATranslation() {
+        QFETCH(QString, language);
+        QFile file(QStringLiteral(KARVEL_SOURCE_DIR "/translations/karvel_%1.ts").arg(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QHash<QString, QString> sourceOf; // context and translation -> English text
+        QStringList shared;
+        QString context, source;
+        int messages = 0;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"context") {
+                context.clear();
+            } else if (xml.name() == u"name" && context.isEmpty()) {
+                context = xml.readElementText();
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                const QString translation = xml.readElementText();
+                if (translation.isEmpty())
+                    continue;
+                ++messages;
+                const QString key = context + QLatin1Char('\n') + translation;
+                if (sourceOf.contains(key) && sourceOf[key] != source)
+                    shared << QStringLiteral("%1: \"%2\" and \"%3\" are both \"%4\"")
+                                  .arg(context, sourceOf[key], source, translation);
+                sourceOf.insert(key, source);
+            }
+        }
+        QVERIFY(!xml.hasError());
+        QVERIFY(messages > 40);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
+    // The problem in words, as a screen reader hears it at start-up and after "New problem":
+    // the multiplicand first and the multiplier second, in every language.
+    void problemInWordsNamesTheMultiplicandFirst_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        for (const QString &language : TranslatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void problemInWordsNamesTheMultiplicandFirst() {
+        QFETCH(QString, language);
+        InstallTranslations({language});
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        // The numbers, in order, of the line said that holds the multiplicand.
+        const auto numbersSaid = [&](const QString &multiplicand) {
+            const QString said =
+                QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name);
+            QStringList numbers;
+            static const QRegularExpression number(QStringLiteral("[0-9]+"));
+            for (const QString &line : said.split(QLatin1Char('\n')))
+                if (line.contains(multiplicand))
+                    for (auto it = number.globalMatch(line); it.hasNext();)
+                        numbers << it.next().captured();
+            return numbers;
+        };
+        QCOMPARE(numbersSaid(QStringLiteral("147")), QStringList({"147", "32"}));
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(123, 21, &script));
+        w.Menu(w->NewProblem1);
+        QCOMPARE(numbersSaid(QStringLiteral("123")), QStringList({"123", "21"}));
+    }
+
+    // Qt's own texts, a message box's buttons and an edit box's context menu, come in the
+    // language Karvel chose from the session, never in the locale's first language when Karvel
+    // does not speak that. The session's language is read once a process, from its environment.
+    void qtTextsInKarvelsLanguage_data() {
+        QTest::addColumn<Environment>("session");
+        QTest::addColumn<QString>("chosen");
+        const auto var = [](const char *name, const char *value) {
+            return qMakePair(QString::fromLatin1(name),
+                             value ? QString::fromLatin1(value) : QString());
+        };
+        QTest::newRow("LANG=pt_PT")
+            << Environment{var("LANG", "pt_PT.UTF-8"), var("LANGUAGE", nullptr),
+                           var("LC_ALL", nullptr), var("LC_MESSAGES", nullptr)}
+            << "pt_BR";
+        QTest::newRow("LANGUAGE=ko:de")
+            << Environment{var("LANGUAGE", "ko:de"), var("LANG", "C.UTF-8"), var("LC_ALL", nullptr),
+                           var("LC_MESSAGES", nullptr)}
+            << "de";
+    }
+    void qtTextsInKarvelsLanguage() {
+        QFETCH(Environment, session);
+        QFETCH(QString, chosen);
+        KARVEL_IN_OWN_PROCESS(session);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        const auto qtTexts = [&] {
+            QStringList texts;
+            QMessageBox box(QMessageBox::NoIcon, QString(), QString(),
+                            QMessageBox::Ok | QMessageBox::Cancel);
+            texts << box.button(QMessageBox::Ok)->text() << box.button(QMessageBox::Cancel)->text();
+            // The learner's right click on an answer box, through the window as a real one
+            // comes; whether the menu runs its own loop or not, it is read and closed.
+            QStringList items;
+            QTimer::singleShot(0, w.w, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction *item : menu->actions())
+                    if (!item->isSeparator())
+                        items << item->text().section(QLatin1Char('\t'), 0, 0);
+                menu->close();
+            });
+            QTest::mouseClick(w->windowHandle(), Qt::RightButton, {},
+                              w->Edit6->mapTo(w.w, w->Edit6->rect().center()));
+            if (!QTest::qWaitFor([&] { return !items.isEmpty(); }))
+                return texts; // no menu came up: too few texts
+            return texts << items;
+        };
+        const QStringList english = qtTexts();
+        QVERIFY2(english.size() > 4, qPrintable(english.join(QLatin1Char('|'))));
+
+        // As the program does at start-up.
+        QCOMPARE(InstallTranslations(QLocale::system().uiLanguages()), chosen);
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_") + chosen,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QStringList expected;
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const char *context = i < 2 ? "QPlatformTheme" : "QLineEdit";
+            expected << qt.translate(context, english[i].toUtf8().constData());
+            QVERIFY2(!expected.last().isEmpty(), qPrintable(english[i]));
+        }
+        QVERIFY(expected != english);
+        QCOMPARE(qtTexts(), expected);
     }
 
     // Under C, English or a language Karvel does not speak, every text stays exactly the English

@@ -119,6 +119,8 @@ private slots:
         QTest::newRow("keypad Enter: one click") << "Enter" << 1;
         QTest::newRow("Return held down: still one click") << "held" << 1;
         QTest::newRow("Shift+Return: none") << "shiftReturn" << 0;
+        QTest::newRow("Ctrl+Return: none") << "ctrlReturn" << 0;
+        QTest::newRow("Ctrl+keypad Enter: none") << "ctrlEnter" << 0;
         QTest::newRow("accessibility action Press: one click") << "Press" << 1;
         QTest::newRow("focus, colour and enabling set by program: none") << "program" << 0;
     }
@@ -165,6 +167,12 @@ private slots:
         } else if (gesture == "shiftReturn") {
             f.a->setFocus();
             QTest::keyClick(f.a, Qt::Key_Return, Qt::ShiftModifier);
+        } else if (gesture == "ctrlReturn") {
+            f.a->setFocus();
+            QTest::keyClick(f.a, Qt::Key_Return, Qt::ControlModifier);
+        } else if (gesture == "ctrlEnter") {
+            f.a->setFocus();
+            QTest::keyClick(f.a, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
         } else if (gesture == "Press") {
             f.b->setFocus();
             QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.a);
