@@ -262,10 +262,6 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <translation>%1 mal %2</translation>
     </message>
     <message>
-        <source>hint</source>
-        <translation>Tipp</translation>
-    </message>
-    <message>
         <source>Press F1 for a hint</source>
         <translation>Mit F1 bekommst du einen Tipp</translation>
     </message>
@@ -420,6 +416,10 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
         <translation>Du hast %1 geschrieben. Schau noch einmal: %2.</translation>
+    </message>
+    <message>
+        <source>a hint for the step you are on</source>
+        <translation>ein Tipp zum Schritt, an dem du gerade bist</translation>
     </message>
 </context>
 </TS>

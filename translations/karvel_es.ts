@@ -262,10 +262,6 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <translation>%1 por %2</translation>
     </message>
     <message>
-        <source>hint</source>
-        <translation>pista</translation>
-    </message>
-    <message>
         <source>Press F1 for a hint</source>
         <translation>Pulsa F1 para tener una pista</translation>
     </message>
@@ -420,6 +416,10 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
         <translation>Has escrito %1. Mira otra vez: %2.</translation>
+    </message>
+    <message>
+        <source>a hint for the step you are on</source>
+        <translation>una pista para el paso en el que estás</translation>
     </message>
 </context>
 </TS>

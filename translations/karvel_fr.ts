@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
-        <translation>Bloqué ? F1 donne un indice : la case suivante et le calcul à y faire, d&apos;où vient un chiffre faux et comment le corriger, et pour finir le calcul lui-même. Demander ne coûte rien, mais ce que l&apos;indice a dévoilé ne rapporte pas de points.</translation>
+        <translation>Bloqué&#xa0;? F1 donne un indice&#xa0;: la case suivante et le calcul à y faire, d&apos;où vient un chiffre faux et comment le corriger, et pour finir le calcul lui-même. Demander ne coûte rien, mais ce que l&apos;indice a dévoilé ne rapporte pas de points.</translation>
     </message>
 </context>
 <context>
@@ -262,10 +262,6 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <translation>%1 fois %2</translation>
     </message>
     <message>
-        <source>hint</source>
-        <translation>indice</translation>
-    </message>
-    <message>
         <source>Press F1 for a hint</source>
         <translation>Appuie sur F1 pour avoir un indice</translation>
     </message>
@@ -420,6 +416,10 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
         <translation>Tu as écrit %1. Regarde encore&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>a hint for the step you are on</source>
+        <translation>un indice pour l&apos;étape où tu en es</translation>
     </message>
 </context>
 </TS>

@@ -262,10 +262,6 @@ Lì trovi anche come scrivere agli autori.</translation>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <source>hint</source>
-        <translation>suggerimento</translation>
-    </message>
-    <message>
         <source>Press F1 for a hint</source>
         <translation>Premi F1 per avere un suggerimento</translation>
     </message>
@@ -420,6 +416,10 @@ Lì trovi anche come scrivere agli autori.</translation>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
         <translation>Hai scritto %1. Guarda di nuovo: %2.</translation>
+    </message>
+    <message>
+        <source>a hint for the step you are on</source>
+        <translation>un suggerimento per il passo a cui sei</translation>
     </message>
 </context>
 </TS>

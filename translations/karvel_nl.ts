@@ -262,10 +262,6 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <translation>%1 keer %2</translation>
     </message>
     <message>
-        <source>hint</source>
-        <translation>tip</translation>
-    </message>
-    <message>
         <source>Press F1 for a hint</source>
         <translation>Druk op F1 voor een tip</translation>
     </message>
@@ -420,6 +416,10 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
         <translation>Je schreef %1. Kijk nog eens: %2.</translation>
+    </message>
+    <message>
+        <source>a hint for the step you are on</source>
+        <translation>een tip voor de stap waar je nu bent</translation>
     </message>
 </context>
 </TS>

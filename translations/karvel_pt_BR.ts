@@ -262,10 +262,6 @@ Lá você também descobre como falar com os autores.</translation>
         <translation>%1 vezes %2</translation>
     </message>
     <message>
-        <source>hint</source>
-        <translation>dica</translation>
-    </message>
-    <message>
         <source>Press F1 for a hint</source>
         <translation>Aperte F1 para ganhar uma dica</translation>
     </message>
@@ -420,6 +416,10 @@ Lá você também descobre como falar com os autores.</translation>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
         <translation>Você escreveu %1. Olhe de novo: %2.</translation>
+    </message>
+    <message>
+        <source>a hint for the step you are on</source>
+        <translation>uma dica para o passo em que você está</translation>
     </message>
 </context>
 </TS>
