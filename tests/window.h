@@ -95,6 +95,12 @@ public:
     }
     void Type(QWidget *box, const QString &keys) const { QTest::keyClicks(box, keys); }
 
+    // F1, where the learner's keys go: the focused control, else the window.
+    void PressF1() const {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w, Qt::Key_F1);
+    }
+
     // Clicks the box of the current step and types its digit.
     void WorkStep() const {
         TEdit *box = StepBox();

@@ -6,12 +6,7 @@
 
 namespace {
 
-void PressF1(const Window &w) {
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.w;
-    QTest::keyClick(target, Qt::Key_F1);
-}
-
-// Works steps 1..before-1, then gets step `before` to the state the row asks for.
+// Works every step before `step`, so that `step` is the one to do.
 void WorkTo(const Window &w, int step) {
     while (w->Progress < step)
         w.WorkStep();
@@ -114,7 +109,7 @@ private slots:
         const QString feedback = w->laMsgs1->text(), instruction = w->laMsgs2->text();
         const qint32 score = w->Score;
         for (int i = 0; i < presses; ++i)
-            PressF1(w);
+            w.PressF1();
         QCOMPARE(w->laHelp->text(), hint);
         QVERIFY(w->laHelp->isVisible());
         QCOMPARE(w->Announcer->LastSaid(), hint);
@@ -153,7 +148,7 @@ private slots:
         QVERIFY(w.ok);
         w.WorkStep(); // 8
         for (int i = 0; i < pressesBeforeChoosing; ++i)
-            PressF1(w);
+            w.PressF1();
         w.Click(w->Edit11); // a wrong box costs what it always costs
         QCOMPARE(w->Score, 6);
         w.Click(w.StepBox());
@@ -161,7 +156,7 @@ private slots:
         QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(6 + forChoosing));
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
         for (int i = 0; i < pressesAfterChoosing; ++i)
-            PressF1(w);
+            w.PressF1();
         w.Type(w.StepBox(), QStringLiteral("5")); // wrong: 4 x 2 + 1 = 9
         QCOMPARE(w->Score, 5 + forChoosing);
         QTest::keyClick(w.StepBox(), Qt::Key_Backspace);
@@ -183,8 +178,8 @@ private slots:
         w.Click(w.StepBox());
         w.Type(w.StepBox(), QStringLiteral("1"));
         QCOMPARE(w->Score, 11);
-        PressF1(w);
-        PressF1(w);
+        w.PressF1();
+        w.PressF1();
         QCOMPARE(w->laHelp->text(),
                  QStringLiteral("Click the box and type the digit: it replaces yours."));
         w.Click(w.StepBox());
@@ -207,7 +202,7 @@ private slots:
         QFETCH(QString, event);
         Window w(147, 32);
         QVERIFY(w.ok);
-        PressF1(w);
+        w.PressF1();
         QVERIFY(w->laHelp->isVisible());
         if (event == "step") {
             w.WorkStep();
@@ -217,12 +212,12 @@ private slots:
         } else if (event == "panel") {
             w.Menu(w->About1);
             QVERIFY(w->Memo1->isVisible());
-            PressF1(w); // no help over the panel
+            w.PressF1(); // no help over the panel
             QVERIFY(w->laHelp->text().isEmpty());
             w.Menu(w->About1);
             QCOMPARE(w->Edit8->color(), clSilver);
             // Back on the worksheet the hint begins again with the box; it stays named.
-            PressF1(w);
+            w.PressF1();
             QVERIFY(w->laHelp->text().startsWith(QStringLiteral("Next: ")));
             QCOMPARE(w->Edit8->color(), clHintMark);
             w.Click(w->Edit8);
@@ -231,7 +226,7 @@ private slots:
         } else {
             w.Click(w->Edit8);
             w.Type(w->Edit8, QStringLiteral("1"));
-            PressF1(w);
+            w.PressF1();
             QVERIFY(w->laHelp->text().startsWith(QStringLiteral("You wrote 1")));
             QTest::keyClick(w->Edit8, Qt::Key_Backspace);
         }
@@ -246,7 +241,7 @@ private slots:
         QVERIFY(w.ok);
         while (w->SolutionProgress != Done)
             w.WorkStep();
-        PressF1(w);
+        w.PressF1();
         QCOMPARE(w->laHelp->text(),
                  QStringLiteral("This problem is done. Click 'New problem' for a new one."));
         QCOMPARE(w->Score, 80);

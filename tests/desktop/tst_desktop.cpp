@@ -93,16 +93,11 @@ QString Describe(const QString &what, const Reading &r) {
         .arg(r.contrast, 0, 'f', 1);
 }
 
-void PressF1(QWidget *window) {
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_F1);
-}
-
 // Every kind of hint on the help line, on 139 x 37 (973, 417, 5143): which box, the working
 // with and without a carry, each slip the hint names, how to put it right, and the end.
 void WalkThroughHints(const Window &w, const std::function<void(const QString &)> &check) {
     const auto hint = [&](const QString &state) {
-        PressF1(w.w);
+        w.PressF1();
         check(QStringLiteral("hint, ") + state);
     };
     const auto enter = [&](const QString &entry) {
@@ -459,7 +454,7 @@ private slots:
             w.Menu(w->About1);
             w->buCloseAbout->move(65, 20);
         } else if (fault == "laHelp narrow") {
-            PressF1(w.w);
+            w.PressF1();
             w->laHelp->resize(100, w->laHelp->height());
         } else if (fault == "bar low") {
             w->MainMenu1->setFixedHeight(12);
@@ -518,7 +513,7 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             problemBoxes << w->EditBox(k);
         read(QStringLiteral("start"), lines + problemBoxes);
-        PressF1(w.w); // Edit8 marked, the help line naming it
+        w.PressF1(); // Edit8 marked, the help line naming it
         QCOMPARE(w->Edit8->color(), clHintMark);
         w.Type(w->Edit8, QStringLiteral("4")); // typed before choosing: a digit on the mark
         read(QStringLiteral("hint"), {w->Edit8, w->laHelp});
