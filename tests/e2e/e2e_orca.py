@@ -180,7 +180,7 @@ def main(argv):
         k = STEP_BOXES[0]
         product = d[2] * d[4]
         carry = f" and carry {product // 10}" if product >= 10 else ""
-        help_line = w.a.find("label", description="hint")
+        help_line = w.a.find("label", description="a hint for the step you are on")
         hints = [(f"Next: the ones of the first row: {d[2]} \u00d7 {d[4]}.", "the next box"),
                  (f"{d[2]} \u00d7 {d[4]} = {product}: write {product % 10}{carry}.",
                   "the working")]
