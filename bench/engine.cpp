@@ -307,6 +307,14 @@ void PressF1() {
     QTest::keyClick(focus ? focus : Karvelf1, Qt::Key_F1);
 }
 
+// A new problem in the active window: F1 is the window's own key, and an earlier benchmark's
+// message box may have taken the activation with it.
+bool NewProblemForF1() {
+    NewProblem();
+    Karvelf1->activateWindow();
+    return QTest::qWaitForWindowActive(Karvelf1);
+}
+
 bool HelpLineStartsWith(const QString &start) {
     return Karvelf1->laHelp->isVisible() && Karvelf1->laHelp->text().startsWith(start);
 }
@@ -314,7 +322,10 @@ bool HelpLineStartsWith(const QString &start) {
 // The first F1 of a step: the next box named and marked. Each iteration then works the step
 // untimed, so the next one is fresh.
 void BM_F1_NextBox(benchmark::State &state) {
-    NewProblem();
+    if (!NewProblemForF1()) {
+        state.SkipWithError("the window is not active");
+        return;
+    }
     for (auto _ : state) {
         TimeMove(state, [] { PressF1(); });
         if (!HelpLineStartsWith(QStringLiteral("Next: ")) ||
@@ -334,7 +345,10 @@ BENCHMARK(BM_F1_NextBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The box chosen and still empty: every F1 shows the working with its carry.
 void BM_F1_Working(benchmark::State &state) {
-    NewProblem();
+    if (!NewProblemForF1()) {
+        state.SkipWithError("the window is not active");
+        return;
+    }
     TEdit *box = BoxOfStep(1);
     emit box->Click(box);
     // Step 1 multiplies the multiplicand's units by the multiplier's.
@@ -356,7 +370,10 @@ BENCHMARK(BM_F1_Working)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // entry alternates between two wrong ones, put in silently, so every press is the first for
 // its entry.
 void BM_F1_YouWrote(benchmark::State &state) {
-    NewProblem();
+    if (!NewProblemForF1()) {
+        state.SkipWithError("the window is not active");
+        return;
+    }
     TEdit *box = BoxOfStep(1);
     emit box->Click(box);
     const QString digit = DigitOfStep(1);
