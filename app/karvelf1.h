@@ -150,9 +150,10 @@ private:
     void AfterPanelCommand();
     void FocusShowingControl();
 
-    // app/help.cpp: the hints, in stages (which box, what went wrong, how to put it right,
-    // the working), read from the paper method beside the handlers, which keep their rules.
-    enum class HintShown { Nothing, Box, Slip, Fix, Working };
+    // app/help.cpp: the hints, in stages (which box, what went wrong, the work, the working),
+    // read from the paper method beside the handlers, which keep their rules; the sentences
+    // are HintText's.
+    enum class HintShown { Nothing, Box, Slip, Pointer, Work, Working };
     struct StepHint {
         qint32 n1 = 0;
         qint32 n2 = 0;
@@ -160,25 +161,26 @@ private:
         HintShown shown = HintShown::Nothing;
         bool namedBox = false;
         bool gaveDigit = false;
-        QString entry; // the wrong entry the hint spoke of
+        bool workSaid = false; // the work to do, without its result, has been said
+        QString entry;         // the wrong entry the hint spoke of
+        int wrongEntries = 0;
     };
     void ConnectHelp();
     StepHint &CurrentHint();
     bool HintIsCurrent() const;
-    void ShowHint(const QString &text, HintShown shown);
+    void ShowHint(const QString &text, HintShown shown, bool unasked = false);
+    void ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
     void ClearHint();
     void AfterMove();
+    void AfterEntry();
     void FitHelpLine();
     void MarkBox(TEdit *box);
     void UnmarkBox();
     PaperMethod::Step CurrentStep() const;
-    QString StepPlace(const PaperMethod::Step &s) const;
-    QString StepWork(const PaperMethod::Step &s) const;
-    QString StepWorking(const PaperMethod::Step &s) const;
-    QString SlipText(const PaperMethod::Step &s, const QString &entry) const;
 
     StepHint hint;
     QPointer<TEdit> markedBox;
+    QString unheardHelp; // an unasked hint, said with the reply to the move
 
     QString heardInstruction;
     qint32 heardScore = 0;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <utility>
+
 // Every reply is said once the handler that wrote it has run: these connections are made after
 // the layout's own, so they run after the handlers. A reply is built from the lines the window
 // shows, in their order on the screen, so it says exactly what a sighted learner reads.
@@ -58,6 +60,8 @@ void TKarvelf1::SpeakReply() {
         lines << laMsgs2->text().simplified();
     if (!feedback.isEmpty() || Score != heardScore)
         lines << LabelScore->text();
+    if (!unheardHelp.isEmpty())
+        lines << std::exchange(unheardHelp, QString());
     heardInstruction = laMsgs2->text();
     heardScore = Score;
     if (!lines.isEmpty())

@@ -135,6 +135,7 @@ void BuildTwin(QMainWindow *window) {
     QLabel *help = AddLabel(area, "laHelp", {16, 54, 322, 40}, QString(),
                             Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop, false);
     help->setWordWrap(true);
+    help->setTextFormat(Qt::PlainText);
     help->setAccessibleDescription(QStringLiteral("a hint for the step you are on"));
     help->hide();
     const std::array<QRect, 5> sides{{{264, 120, 35, 16},

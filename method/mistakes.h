@@ -17,6 +17,9 @@ enum class Mistake {
     OtherMultiplierDigit,        // multiplied by the digit that belongs to the other row
     WrongColumn,                 // a digit of a neighbouring column added into this one
     RightDigitWithMore,          // the right digit, but something else in the box as well
+    WholeResult,                 // the step's whole result of two digits in the box
+    OneRowOnly,                  // a sum column holding two digits: only one row's digit written
+    FactSlip,                    // a product step: the entry fits a neighbouring basic fact
 };
 
 struct Diagnosis {
@@ -24,6 +27,8 @@ struct Diagnosis {
     // The digit taken from the wrong place: the other multiplier digit, or the neighbouring
     // column's digit; NoDigit for the other mistakes.
     int used = NoDigit;
+    Row usedRow = Row::First;         // WrongColumn, OneRowOnly: the row `used` belongs to
+    Column usedColumn = Column::Ones; // WrongColumn: the column `used` stands in
 };
 
 // The mistake that a box's text for step `number` (1..10) looks like. The text is what the

@@ -2,6 +2,227 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>HintText</name>
+    <message>
+        <source>the ones of the first row</source>
+        <translation type="unfinished">die Einer des ersten Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the tens of the first row</source>
+        <translation type="unfinished">die Zehner des ersten Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the hundreds of the first row</source>
+        <translation type="unfinished">die Hunderter des ersten Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the tens of the second row</source>
+        <translation type="unfinished">die Zehner des zweiten Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the hundreds of the second row</source>
+        <translation type="unfinished">die Hunderter des zweiten Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the thousands of the second row</source>
+        <translation type="unfinished">die Tausender des zweiten Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the ones of the answer</source>
+        <translation type="unfinished">die Einer des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>the tens of the answer</source>
+        <translation type="unfinished">die Zehner des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>the hundreds of the answer</source>
+        <translation type="unfinished">die Hunderter des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>the thousands of the answer</source>
+        <translation type="unfinished">die Tausender des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>%1 × %2, plus the %3 you carried</source>
+        <translation type="unfinished">%1 · %2, plus die gemerkte %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried</source>
+        <translation type="unfinished">%1 + %2, plus die gemerkte %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation type="unfinished">%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation type="unfinished">%1, plus die gemerkte %2</translation>
+    </message>
+    <message>
+        <source>only the first row has a digit there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the second row has a digit there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1: %2.</source>
+        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
+        <translation type="unfinished">Als Nächstes: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Work out %1 × %2, then add the %3 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out %1 × %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out %1 + %2, then add the %3 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out %1 + %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the %1 you carried to the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation type="unfinished">%1 · %2 = %3, plus die gemerkte %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation type="unfinished">%1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
+        <translation type="unfinished">Rechne die Spalte zusammen: %1 + %2, plus die gemerkte %3 = %4</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2 = %3</source>
+        <translation type="unfinished">Rechne die Spalte zusammen: %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1, plus the %2 you carried = %3</source>
+        <translation type="unfinished">Rechne die Spalte zusammen: %1, plus die gemerkte %2 = %3</translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column. Write %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Write %2 and carry %3.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Write %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
+        <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is this column without the %2 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
+        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. Check %2 × %3 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. A box takes one digit only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. Look again: %2.</source>
+        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
+        <translation type="unfinished">Du hast %1 geschrieben. Schau noch einmal: %2.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
+        <translation type="unfinished">Diese Aufgabe ist fertig. Klicke auf „%1“ für eine neue.</translation>
+    </message>
+</context>
+<context>
     <name>Menu entry</name>
     <message>
         <source>Karvel</source>
@@ -272,150 +493,6 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>Hint</source>
         <translation>Tipp</translation>
-    </message>
-    <message>
-        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation>Diese Aufgabe ist fertig. Klicke auf „%1“ für eine neue.</translation>
-    </message>
-    <message>
-        <source>Next: %1: %2.</source>
-        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation>Als Nächstes: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Click the box and type the digit: it replaces yours.</source>
-        <translation>Klicke auf das Kästchen und tippe die Ziffer: Sie ersetzt deine.</translation>
-    </message>
-    <message>
-        <source>the ones of the first row</source>
-        <translation>die Einer des ersten Zwischenergebnisses</translation>
-    </message>
-    <message>
-        <source>the tens of the first row</source>
-        <translation>die Zehner des ersten Zwischenergebnisses</translation>
-    </message>
-    <message>
-        <source>the hundreds of the first row</source>
-        <translation>die Hunderter des ersten Zwischenergebnisses</translation>
-    </message>
-    <message>
-        <source>the tens of the second row</source>
-        <translation>die Zehner des zweiten Zwischenergebnisses</translation>
-    </message>
-    <message>
-        <source>the hundreds of the second row</source>
-        <translation>die Hunderter des zweiten Zwischenergebnisses</translation>
-    </message>
-    <message>
-        <source>the thousands of the second row</source>
-        <translation>die Tausender des zweiten Zwischenergebnisses</translation>
-    </message>
-    <message>
-        <source>the ones of the answer</source>
-        <translation>die Einer des Ergebnisses</translation>
-    </message>
-    <message>
-        <source>the tens of the answer</source>
-        <translation>die Zehner des Ergebnisses</translation>
-    </message>
-    <message>
-        <source>the hundreds of the answer</source>
-        <translation>die Hunderter des Ergebnisses</translation>
-    </message>
-    <message>
-        <source>the thousands of the answer</source>
-        <translation>die Tausender des Ergebnisses</translation>
-    </message>
-    <message>
-        <source>%1 × %2, plus the %3 you carried</source>
-        <translation>%1 · %2, plus die gemerkte %3</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 · %2</translation>
-    </message>
-    <message>
-        <source>%1 + %2, plus the %3 you carried</source>
-        <translation>%1 + %2, plus die gemerkte %3</translation>
-    </message>
-    <message>
-        <source>%1 + %2</source>
-        <translation>%1 + %2</translation>
-    </message>
-    <message>
-        <source>%1, plus the %2 you carried</source>
-        <extracomment>The only digit in a column of the sum, with nothing to add to it.</extracomment>
-        <translation>%1, plus die gemerkte %2</translation>
-    </message>
-    <message>
-        <source>bring down the %1</source>
-        <translation>schreib die %1 herunter</translation>
-    </message>
-    <message>
-        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation>%1 · %2 = %3, plus die gemerkte %4 = %5</translation>
-    </message>
-    <message>
-        <source>%1 × %2 = %3</source>
-        <translation>%1 · %2 = %3</translation>
-    </message>
-    <message>
-        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation>Rechne die Spalte zusammen: %1 + %2, plus die gemerkte %3 = %4</translation>
-    </message>
-    <message>
-        <source>Add this column: %1 + %2 = %3</source>
-        <translation>Rechne die Spalte zusammen: %1 + %2 = %3</translation>
-    </message>
-    <message>
-        <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation>Rechne die Spalte zusammen: %1, plus die gemerkte %2 = %3</translation>
-    </message>
-    <message>
-        <source>Nothing to add in this column: bring down the %1.</source>
-        <translation>In dieser Spalte gibt es nichts zu addieren: Schreib die %1 herunter.</translation>
-    </message>
-    <message>
-        <source>%1: write %2 and carry %3.</source>
-        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation>%1: Schreib %2 hin und merke dir %3.</translation>
-    </message>
-    <message>
-        <source>%1: write %2.</source>
-        <translation>%1: Schreib %2 hin.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
-        <translation>Du hast %1 geschrieben: Das ist %2 · %3 ohne die gemerkte %4.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is this column without the %2 you carried.</source>
-        <translation>Du hast %1 geschrieben: Das ist die Spalte ohne die gemerkte %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
-        <translation>Du hast %1 geschrieben: Das ist der Übertrag. Ins Kästchen kommen die Einer.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
-        <translation>Du hast %1 geschrieben: Die gemerkte %2 kam vor dem Multiplizieren dazu. Erst multiplizieren!</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation>Du hast %1 geschrieben: Das ist mal %2, aber diese Zeile rechnet mal %3.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
-        <translation>Du hast %1 geschrieben: Die %2 steht in der Spalte daneben. Rechne nur diese Spalte zusammen.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
-        <translation>Du hast %1 geschrieben: Die %2 stimmt, aber in ein Kästchen kommt nur eine Ziffer.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. Look again: %2.</source>
-        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation>Du hast %1 geschrieben. Schau noch einmal: %2.</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>

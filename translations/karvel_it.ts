@@ -2,6 +2,227 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>HintText</name>
+    <message>
+        <source>the ones of the first row</source>
+        <translation type="unfinished">le unità del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the tens of the first row</source>
+        <translation type="unfinished">le decine del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the hundreds of the first row</source>
+        <translation type="unfinished">le centinaia del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the tens of the second row</source>
+        <translation type="unfinished">le decine del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the hundreds of the second row</source>
+        <translation type="unfinished">le centinaia del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the thousands of the second row</source>
+        <translation type="unfinished">le migliaia del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the ones of the answer</source>
+        <translation type="unfinished">le unità del risultato</translation>
+    </message>
+    <message>
+        <source>the tens of the answer</source>
+        <translation type="unfinished">le decine del risultato</translation>
+    </message>
+    <message>
+        <source>the hundreds of the answer</source>
+        <translation type="unfinished">le centinaia del risultato</translation>
+    </message>
+    <message>
+        <source>the thousands of the answer</source>
+        <translation type="unfinished">le migliaia del risultato</translation>
+    </message>
+    <message>
+        <source>%1 × %2, plus the %3 you carried</source>
+        <translation type="unfinished">%1 × %2, più il riporto di %3</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished">%1 × %2</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried</source>
+        <translation type="unfinished">%1 + %2, più il riporto di %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2</source>
+        <translation type="unfinished">%1 + %2</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation type="unfinished">%1, più il riporto di %2</translation>
+    </message>
+    <message>
+        <source>only the first row has a digit there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only the second row has a digit there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1: %2.</source>
+        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
+        <translation type="unfinished">Adesso: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Work out %1 × %2, then add the %3 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out %1 × %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out %1 + %2, then add the %3 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out %1 + %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the %1 you carried to the %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation type="unfinished">%1 × %2 = %3, più il riporto di %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation type="unfinished">%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
+        <translation type="unfinished">Somma la colonna: %1 + %2, più il riporto di %3 = %4</translation>
+    </message>
+    <message>
+        <source>Add this column: %1 + %2 = %3</source>
+        <translation type="unfinished">Somma la colonna: %1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>Add this column: %1, plus the %2 you carried = %3</source>
+        <translation type="unfinished">Somma la colonna: %1, più il riporto di %2 = %3</translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column. Write %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Write %2 and carry %3.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Write %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
+        <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is this column without the %2 you carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
+        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. Check %2 × %3 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. A box takes one digit only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote %1. Look again: %2.</source>
+        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
+        <translation type="unfinished">Hai scritto %1. Guarda di nuovo: %2.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
+        <translation type="unfinished">Questa operazione è finita. Clicca su «%1» per averne una nuova.</translation>
+    </message>
+</context>
+<context>
     <name>Menu entry</name>
     <message>
         <source>Karvel</source>
@@ -272,150 +493,6 @@ Lì trovi anche come scrivere agli autori.</translation>
     <message>
         <source>Hint</source>
         <translation>Suggerimento</translation>
-    </message>
-    <message>
-        <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation>Questa operazione è finita. Clicca su «%1» per averne una nuova.</translation>
-    </message>
-    <message>
-        <source>Next: %1: %2.</source>
-        <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation>Adesso: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Click the box and type the digit: it replaces yours.</source>
-        <translation>Clicca sulla casella e scrivi la cifra: prende il posto della tua.</translation>
-    </message>
-    <message>
-        <source>the ones of the first row</source>
-        <translation>le unità del primo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>the tens of the first row</source>
-        <translation>le decine del primo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>the hundreds of the first row</source>
-        <translation>le centinaia del primo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>the tens of the second row</source>
-        <translation>le decine del secondo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>the hundreds of the second row</source>
-        <translation>le centinaia del secondo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>the thousands of the second row</source>
-        <translation>le migliaia del secondo prodotto parziale</translation>
-    </message>
-    <message>
-        <source>the ones of the answer</source>
-        <translation>le unità del risultato</translation>
-    </message>
-    <message>
-        <source>the tens of the answer</source>
-        <translation>le decine del risultato</translation>
-    </message>
-    <message>
-        <source>the hundreds of the answer</source>
-        <translation>le centinaia del risultato</translation>
-    </message>
-    <message>
-        <source>the thousands of the answer</source>
-        <translation>le migliaia del risultato</translation>
-    </message>
-    <message>
-        <source>%1 × %2, plus the %3 you carried</source>
-        <translation>%1 × %2, più il riporto di %3</translation>
-    </message>
-    <message>
-        <source>%1 × %2</source>
-        <translation>%1 × %2</translation>
-    </message>
-    <message>
-        <source>%1 + %2, plus the %3 you carried</source>
-        <translation>%1 + %2, più il riporto di %3</translation>
-    </message>
-    <message>
-        <source>%1 + %2</source>
-        <translation>%1 + %2</translation>
-    </message>
-    <message>
-        <source>%1, plus the %2 you carried</source>
-        <extracomment>The only digit in a column of the sum, with nothing to add to it.</extracomment>
-        <translation>%1, più il riporto di %2</translation>
-    </message>
-    <message>
-        <source>bring down the %1</source>
-        <translation>scrivi giù il %1</translation>
-    </message>
-    <message>
-        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation>%1 × %2 = %3, più il riporto di %4 = %5</translation>
-    </message>
-    <message>
-        <source>%1 × %2 = %3</source>
-        <translation>%1 × %2 = %3</translation>
-    </message>
-    <message>
-        <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation>Somma la colonna: %1 + %2, più il riporto di %3 = %4</translation>
-    </message>
-    <message>
-        <source>Add this column: %1 + %2 = %3</source>
-        <translation>Somma la colonna: %1 + %2 = %3</translation>
-    </message>
-    <message>
-        <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation>Somma la colonna: %1, più il riporto di %2 = %3</translation>
-    </message>
-    <message>
-        <source>Nothing to add in this column: bring down the %1.</source>
-        <translation>In questa colonna non c&apos;è niente da sommare: scrivi giù il %1.</translation>
-    </message>
-    <message>
-        <source>%1: write %2 and carry %3.</source>
-        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation>%1: scrivi %2 e riporta %3.</translation>
-    </message>
-    <message>
-        <source>%1: write %2.</source>
-        <translation>%1: scrivi %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is %2 × %3 without the %4 you carried.</source>
-        <translation>Hai scritto %1: è %2 × %3 senza il riporto di %4.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is this column without the %2 you carried.</source>
-        <translation>Hai scritto %1: è la colonna senza il riporto di %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is the carry. The box takes the ones of the result.</source>
-        <translation>Hai scritto %1: è il riporto. Nella casella vanno le unità.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: you added the %2 you carried before multiplying. Multiply first.</source>
-        <translation>Hai scritto %1: hai aggiunto il riporto di %2 prima di moltiplicare. Prima moltiplica.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: that is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation>Hai scritto %1: è moltiplicare per %2, ma questa riga si moltiplica per %3.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: the %2 you used stands in the next column. Add only this column.</source>
-        <translation>Hai scritto %1: il %2 che hai usato sta nella colonna accanto. Somma solo questa colonna.</translation>
-    </message>
-    <message>
-        <source>You wrote %1: the %2 is right, but a box takes one digit only.</source>
-        <translation>Hai scritto %1: il %2 è giusto, ma in una casella va una cifra sola.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. Look again: %2.</source>
-        <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation>Hai scritto %1. Guarda di nuovo: %2.</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>

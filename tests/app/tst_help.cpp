@@ -4,12 +4,24 @@
 #include "testmain.h"
 #include "window.h"
 
+#include "hinttext.h"
+
+#include <QClipboard>
+#include <QRegularExpression>
+
 namespace {
 
 // Works every step before `step`, so that `step` is the one to do.
 void WorkTo(const Window &w, int step) {
     while (w->Progress < step)
         w.WorkStep();
+}
+
+// An entry pasted over whatever the box holds, in one change.
+void Paste(TEdit *box, const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace
@@ -19,7 +31,7 @@ class TstHelp : public QObject {
 
 private slots:
     // Each stage of the hint, and each kind of slip it names, for 147 x 32 (294, 441, 4704)
-    // and 139 x 37 (973, 417, 5143).
+    // and 139 x 37 (973, 417, 5143). A slip the method can name shows without F1.
     void stages_data() {
         QTest::addColumn<int>("n1");
         QTest::addColumn<int>("n2");
@@ -33,61 +45,90 @@ private slots:
         QTest::newRow("which box, with a carry")
             << 147 << 32 << 5 << false << "" << 1
             << "Next: the hundreds of the second row: 4 × 3, plus the 2 you carried.";
-        QTest::newRow("which box, a column of the sum")
+        QTest::newRow("which box, a column of the sum: the carry that came in")
             << 139 << 37 << 9 << false << "" << 1
             << "Next: the hundreds of the answer: 9 + 1, plus the 1 you carried.";
-        QTest::newRow("which box, the ones of the answer")
+        QTest::newRow("which box, the ones of the answer: no digit said")
             << 147 << 32 << 7 << false << "" << 1
-            << "Next: the ones of the answer: bring down the 4.";
-        QTest::newRow("how, F1 again")
-            << 147 << 32 << 1 << false << "" << 2 << "7 × 2 = 14: write 4 and carry 1.";
-        QTest::newRow("how, the box chosen")
-            << 139 << 37 << 2 << true << "" << 1
-            << "3 × 7 = 21, plus the 6 you carried = 27: write 7 and carry 2.";
-        QTest::newRow("how, the last of a row")
-            << 147 << 32 << 3 << true << "" << 1 << "1 × 2 = 2: write 2.";
-        QTest::newRow("how, a column of the sum")
-            << 147 << 32 << 8 << true << "" << 1
-            << "Add this column: 9 + 1 = 10: write 0 and carry 1.";
-        QTest::newRow("how, a column with a carry")
-            << 139 << 37 << 9 << true << "" << 1
-            << "Add this column: 9 + 1, plus the 1 you carried = 11: write 1 and carry 1.";
-        QTest::newRow("how, the thousands with a carry")
-            << 139 << 37 << 10 << true << "" << 1
-            << "Add this column: 4, plus the 1 you carried = 5: write 5.";
-        QTest::newRow("how, the ones of the answer")
+            << "Next: the ones of the answer: only the first row has a digit there.";
+        QTest::newRow("which box, a column of one digit and a carry")
+            << 139 << 37 << 10 << false << "" << 1
+            << "Next: the thousands of the answer: 4, plus the 1 you carried.";
+        QTest::newRow("F1 again: the working, the work having been said")
+            << 147 << 32 << 1 << false << "" << 2 << "7 × 2 = 14. Write 4 and carry 1.";
+        QTest::newRow("the box chosen: the work first")
+            << 139 << 37 << 2 << true << "" << 1 << "Work out 3 × 7, then add the 6 you carried.";
+        QTest::newRow("the box chosen, F1 twice: the working")
+            << 139 << 37 << 2 << true << "" << 2
+            << "3 × 7 = 21, plus the 6 you carried = 27. Write 7 and carry 2.";
+        QTest::newRow("the working, the last of a row")
+            << 147 << 32 << 3 << true << "" << 2 << "1 × 2 = 2. Write 2.";
+        QTest::newRow("the work, a column of the sum")
+            << 147 << 32 << 8 << true << "" << 1 << "Work out 9 + 1.";
+        QTest::newRow("the working, a column of the sum")
+            << 147 << 32 << 8 << true << "" << 2
+            << "Add this column: 9 + 1 = 10. Write 0 and carry 1.";
+        QTest::newRow("the working, a column with a carry")
+            << 139 << 37 << 9 << true << "" << 2
+            << "Add this column: 9 + 1, plus the 1 you carried = 11. Write 1 and carry 1.";
+        QTest::newRow("the work, the thousands with a carry")
+            << 139 << 37 << 10 << true << "" << 1 << "Add the 1 you carried to the 4.";
+        QTest::newRow("the working, the thousands with a carry")
+            << 139 << 37 << 10 << true << "" << 2
+            << "Add this column: 4, plus the 1 you carried = 5. Write 5.";
+        QTest::newRow("the work, the ones of the answer: the shift")
             << 147 << 32 << 7 << true << "" << 1
-            << "Nothing to add in this column: bring down the 4.";
-        QTest::newRow("slip: the carry left out")
-            << 139 << 37 << 2 << true << "1" << 1
-            << "You wrote 1: that is 3 × 7 without the 6 you carried.";
-        QTest::newRow("slip: the carry written")
-            << 139 << 37 << 2 << true << "2" << 1
-            << "You wrote 2: that is the carry. The box takes the ones of the result.";
-        QTest::newRow("slip: carried before multiplying")
-            << 139 << 37 << 2 << true << "3" << 1
-            << "You wrote 3: you added the 6 you carried before multiplying. Multiply first.";
-        QTest::newRow("slip: the other row's multiplier digit")
-            << 139 << 37 << 2 << true << "5" << 1
-            << "You wrote 5: that is multiplying by 3, but this row is multiplied by 7.";
-        QTest::newRow("slip: a column of the sum without its carry")
-            << 139 << 37 << 9 << true << "0" << 1
-            << "You wrote 0: that is this column without the 1 you carried.";
-        QTest::newRow("slip: a digit of the next column")
-            << 139 << 37 << 9 << true << "4" << 1
-            << "You wrote 4: the 4 you used stands in the next column. Add only this column.";
-        QTest::newRow("slip: the right digit behind a wrong one")
-            << 139 << 37 << 2 << true << "47" << 1
-            << "You wrote 47: the 7 is right, but a box takes one digit only.";
-        QTest::newRow("slip: none that fits")
+            << "Only the first row reaches the ones column: the second row starts under the tens.";
+        QTest::newRow("the working, the ones of the answer")
+            << 147 << 32 << 7 << true << "" << 2 << "Nothing to add in this column. Write 4.";
+        QTest::newRow("unasked: the carry left out")
+            << 139 << 37 << 2 << true << "1" << 0
+            << "You wrote 1. That is 3 × 7 without the 6 you carried.";
+        QTest::newRow("unasked: the carry left out in the second row, as a product")
+            << 147 << 32 << 5 << true << "2" << 0
+            << "You wrote 2. That is 4 × 3 without the 2 you carried.";
+        QTest::newRow("unasked: the carry written")
+            << 139 << 37 << 2 << true << "2" << 0
+            << "You wrote 2. That is the carry. The box takes the ones of the result.";
+        QTest::newRow("unasked: the carry added first, or multiplied too")
+            << 139 << 37 << 2 << true << "3" << 0
+            << "You wrote 3. That is (3 + 6) × 7. The 6 you carried was multiplied too. Work out "
+               "3 × 7, then add the 6.";
+        QTest::newRow("unasked: the other row's multiplier digit")
+            << 139 << 37 << 2 << true << "5" << 0
+            << "You wrote 5. That is multiplying by 3, but this row is multiplied by 7.";
+        QTest::newRow("unasked: a basic fact, 9 x 6 for 9 x 7")
+            << 139 << 37 << 1 << true << "4" << 0 << "You wrote 4. Check 9 × 7 again.";
+        QTest::newRow("unasked: a column of the sum without its carry")
+            << 139 << 37 << 9 << true << "0" << 0
+            << "You wrote 0. That is this column without the 1 you carried.";
+        QTest::newRow("unasked: the second row not shifted")
+            << 139 << 37 << 9 << true << "4" << 0
+            << "You wrote 4. The second row starts one column further left, so its 4 is not in "
+               "this column.";
+        QTest::newRow("unasked: one row of the column")
+            << 147 << 32 << 8 << true << "9" << 0
+            << "You wrote 9. That is only the first row's 9. Add the 1 under it too.";
+        QTest::newRow("unasked: the right digit behind a wrong one")
+            << 139 << 37 << 2 << true << "47" << 0 << "You wrote 47. A box takes one digit only.";
+        QTest::newRow("unasked: a long paste, its beginning")
+            << 139 << 37 << 2 << true << "01234567" << 0
+            << "You wrote 01234…. A box takes one digit only.";
+        QTest::newRow("unasked: the whole result")
+            << 139 << 37 << 2 << true << "27" << 0
+            << "You wrote 27. That is the whole result: the box takes its ones, and the tens are "
+               "carried.";
+        QTest::newRow("F1 after a digit no slip fits")
             << 139 << 37 << 2 << true << "6" << 1
             << "You wrote 6. Look again: 3 × 7, plus the 6 you carried.";
-        QTest::newRow("slip, then how to put it right")
+        QTest::newRow("a slip, then the work")
+            << 139 << 37 << 2 << true << "1" << 1 << "Work out 3 × 7, then add the 6 you carried.";
+        QTest::newRow("a slip, the work, then the working and how to put it in")
             << 139 << 37 << 2 << true << "1" << 2
-            << "Click the box and type the digit: it replaces yours.";
-        QTest::newRow("slip, put right, then the working")
-            << 139 << 37 << 2 << true << "1" << 3
-            << "3 × 7 = 21, plus the 6 you carried = 27: write 7 and carry 2.";
+            << "3 × 7 + 6 = 27. Carry 2. Click the box and type 7. It replaces yours.";
+        QTest::newRow("a slip that said the work: the working next")
+            << 139 << 37 << 2 << true << "3" << 1
+            << "3 × 7 + 6 = 27. Carry 2. Click the box and type 7. It replaces yours.";
     }
     void stages() {
         QFETCH(int, n1);
@@ -112,7 +153,12 @@ private slots:
             w.PressF1();
         QCOMPARE(w->laHelp->text(), hint);
         QVERIFY(w->laHelp->isVisible());
-        QCOMPARE(w->Announcer->LastSaid(), hint);
+        // Asked, the hint is said alone; unasked, with the reply to the move.
+        if (presses)
+            QCOMPARE(w->Announcer->LastSaid(), hint);
+        else
+            QCOMPARE(w->Announcer->LastSaid(),
+                     QStringLiteral("No, sorry...\n%1\n%2").arg(w->LabelScore->text(), hint));
         // Asking costs nothing and moves nothing.
         QCOMPARE(w->Score, score);
         QCOMPARE(int(w->Progress), step);
@@ -127,50 +173,86 @@ private slots:
             QCOMPARE(w.Shade(box), QColor(0xFF, 0xFF, 0x80));
     }
 
-    // A hint that named the box or gave the digit takes that move's points; the next step
-    // earns them again.
+    // Every stage against every kind of step: a hint that named the box takes the points for
+    // choosing it, one that let the digit be read off takes the points for the digit, and the
+    // rest give nothing away. A wrong entry costs 1 as always.
     void scoring_data() {
+        QTest::addColumn<int>("n1");
+        QTest::addColumn<int>("n2");
+        QTest::addColumn<int>("step");
         QTest::addColumn<int>("pressesBeforeChoosing");
+        QTest::addColumn<QString>("wrong");
         QTest::addColumn<int>("pressesAfterChoosing");
         QTest::addColumn<int>("forChoosing");
         QTest::addColumn<int>("forTheDigit");
-        QTest::newRow("no hint") << 0 << 0 << 4 << 4;
-        QTest::newRow("the box named") << 1 << 0 << 0 << 4;
-        QTest::newRow("the box named and the working given") << 2 << 0 << 0 << 0;
-        QTest::newRow("the working given after choosing") << 0 << 1 << 4 << 0;
+        QTest::newRow("no hint") << 147 << 32 << 2 << 0 << "" << 0 << 4 << 4;
+        QTest::newRow("the box named") << 147 << 32 << 2 << 1 << "" << 0 << 0 << 4;
+        QTest::newRow("the box named, the ones of the answer")
+            << 147 << 32 << 7 << 1 << "" << 0 << 0 << 4;
+        QTest::newRow("the box named, the thousands without a carry")
+            << 147 << 32 << 10 << 1 << "" << 0 << 0 << 4;
+        QTest::newRow("the box named and the working given")
+            << 147 << 32 << 2 << 2 << "" << 0 << 0 << 0;
+        QTest::newRow("the work after choosing") << 139 << 37 << 2 << 0 << "" << 1 << 4 << 4;
+        QTest::newRow("the work, a column of one digit")
+            << 147 << 32 << 7 << 0 << "" << 1 << 4 << 4;
+        QTest::newRow("the working after choosing") << 139 << 37 << 2 << 0 << "" << 2 << 4 << 0;
+        QTest::newRow("the working, a column of one digit")
+            << 147 << 32 << 7 << 0 << "" << 2 << 4 << 0;
+        QTest::newRow("a slip unasked") << 139 << 37 << 2 << 0 << "1" << 0 << 4 << 4;
+        QTest::newRow("a slip and the work") << 139 << 37 << 2 << 0 << "1" << 1 << 4 << 4;
+        QTest::newRow("a slip, the work and the working")
+            << 139 << 37 << 2 << 0 << "1" << 2 << 4 << 0;
+        QTest::newRow("the whole result gives the digit")
+            << 139 << 37 << 2 << 0 << "27" << 0 << 4 << 0;
+        QTest::newRow("a long paste gives nothing")
+            << 139 << 37 << 2 << 0 << "01234567" << 0 << 4 << 4;
+        QTest::newRow("a long paste and F1 give the work only")
+            << 139 << 37 << 2 << 0 << "01234567" << 1 << 4 << 4;
     }
     void scoring() {
+        QFETCH(int, n1);
+        QFETCH(int, n2);
+        QFETCH(int, step);
         QFETCH(int, pressesBeforeChoosing);
+        QFETCH(QString, wrong);
         QFETCH(int, pressesAfterChoosing);
         QFETCH(int, forChoosing);
         QFETCH(int, forTheDigit);
-        Window w(147, 32);
+        Window w(n1, n2);
         QVERIFY(w.ok);
-        w.WorkStep(); // 8
+        WorkTo(w, step);
+        const qint32 before = w->Score;
         for (int i = 0; i < pressesBeforeChoosing; ++i)
             w.PressF1();
-        w.Click(w->Edit11); // a wrong box costs what it always costs
-        QCOMPARE(w->Score, 6);
-        w.Click(w.StepBox());
-        QCOMPARE(w->Score, 6 + forChoosing);
-        QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(6 + forChoosing));
+        TEdit *box = w.StepBox();
+        w.Click(box);
+        QCOMPARE(w->Score, before + forChoosing);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        if (!wrong.isEmpty()) {
+            Paste(box, wrong);
+            QCOMPARE(w->Score, before + forChoosing - 1);
+        }
         for (int i = 0; i < pressesAfterChoosing; ++i)
             w.PressF1();
-        w.Type(w.StepBox(), QStringLiteral("5")); // wrong: 4 x 2 + 1 = 9
-        QCOMPARE(w->Score, 5 + forChoosing);
-        QTest::keyClick(w.StepBox(), Qt::Key_Backspace);
-        w.Type(w.StepBox(), w.StepDigit());
-        QCOMPARE(int(w->Progress), 3);
-        QCOMPARE(w->Score, 4 + forChoosing + forTheDigit);
-        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Correct digit, good"));
-        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Click on the box which should be done next."));
-        w.WorkStep();
-        QCOMPARE(w->Score, 12 + forChoosing + forTheDigit);
+        const qint32 beforeDigit = w->Score;
+        if (!wrong.isEmpty())
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); // typed over, in one change
+        w.Type(box, w.StepDigit());
+        QCOMPARE(int(w->Progress), step + 1);
+        QCOMPARE(w->Score, beforeDigit + forTheDigit);
+        QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(w->Score));
+        QCOMPARE(w->laMsgs1->text(), step == 10 ? QStringLiteral("Problem completed! Well done!")
+                                                : QStringLiteral("Correct digit, good"));
+        // The next step earns its points again.
+        if (step < 10) {
+            const qint32 next = w->Score;
+            w.WorkStep();
+            QCOMPARE(w->Score, next + 8);
+        }
     }
 
-    // What a wrong entry looks like gives nothing away; putting it right as the hint says
-    // replaces the entry with one click and one key, and earns the full points.
+    // Putting a slip right as the working says replaces the entry with one click and one key.
     void puttingASlipRight() {
         Window w(139, 37);
         QVERIFY(w.ok);
@@ -180,13 +262,13 @@ private slots:
         QCOMPARE(w->Score, 11);
         w.PressF1();
         w.PressF1();
-        QCOMPARE(w->laHelp->text(),
-                 QStringLiteral("Click the box and type the digit: it replaces yours."));
+        QVERIFY(w->laHelp->text().endsWith(
+            QStringLiteral("Click the box and type 7. It replaces yours.")));
         w.Click(w.StepBox());
         w.Type(w.StepBox(), QStringLiteral("7"));
         QCOMPARE(w->Edit7->text(), QStringLiteral("7"));
         QCOMPARE(int(w->Progress), 3);
-        QCOMPARE(w->Score, 15);
+        QCOMPARE(w->Score, 11); // the working gave the digit
     }
 
     // The help line empties when the step moves on, a new problem starts or the panel opens,
@@ -226,7 +308,6 @@ private slots:
         } else {
             w.Click(w->Edit8);
             w.Type(w->Edit8, QStringLiteral("1"));
-            w.PressF1();
             QVERIFY(w->laHelp->text().startsWith(QStringLiteral("You wrote 1")));
             QTest::keyClick(w->Edit8, Qt::Key_Backspace);
         }
@@ -234,6 +315,102 @@ private slots:
         QVERIFY(w->laHelp->isHidden());
         for (int k = 6; k <= 15; ++k)
             QVERIFY(w->EditBox(k)->color() != clHintMark);
+    }
+
+    // Unasked, the help line speaks only after a wrong digit: a named slip at once, and the
+    // way to F1 from the second wrong entry of a step that no slip explains.
+    void unasked_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("hint");
+        // 139 x 37, the tens of the first row: 3 x 7 + 6 = 27.
+        QTest::newRow("one entry no slip explains: nothing") << QStringList{"6"} << "";
+        QTest::newRow("two entries no slip explains: F1")
+            << QStringList{"6", "8"} << "Stuck? Press F1 for a hint.";
+        QTest::newRow("a slip, then an entry no slip explains: F1")
+            << QStringList{"1", "6"} << "Stuck? Press F1 for a hint.";
+        QTest::newRow("an entry no slip explains, then a slip: the slip")
+            << QStringList{"6", "2"}
+            << "You wrote 2. That is the carry. The box takes the ones of the result.";
+        QTest::newRow("the box emptied: nothing") << QStringList{"1", ""} << "";
+        QTest::newRow("formatting typed is shown as it is")
+            << QStringList{"<b>7"} << "You wrote <b>7. A box takes one digit only.";
+        QTest::newRow("a long paste is cut between characters")
+            << QStringList{"7🙂🙂🙂🙂🙂🙂"}
+            << "You wrote 7🙂🙂🙂🙂…. A box takes one digit only.";
+    }
+    void unasked() {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, hint);
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        w.WorkStep();
+        TEdit *box = w.StepBox();
+        w.Click(box);
+        qint32 score = w->Score;
+        for (const QString &entry : entries) {
+            if (entry.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Backspace);
+            } else {
+                Paste(box, entry);
+            }
+            QCOMPARE(box->text(), entry);
+            // The move is answered and costs as it always does.
+            QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
+            QCOMPARE(w->Score, --score);
+        }
+        QCOMPARE(w->laHelp->text(), hint);
+        QCOMPARE(w->laHelp->isVisible(), !hint.isEmpty());
+        QCOMPARE(w->laHelp->textFormat(), Qt::PlainText);
+        QCOMPARE(w->Announcer->LastSaid().endsWith(QLatin1Char('\n') + hint), !hint.isEmpty());
+        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Now enter correct digit for that box."));
+    }
+
+    // The rule behind every hint, over many problems, every step and every entry a slip can
+    // be read in: a hint whose numbers show the step's digit or its result, beside the
+    // numbers it works with, gives the digit; only the working and the whole result do.
+    void noHintGivesForFree() {
+        using namespace PaperMethod;
+        static const QRegularExpression number(QStringLiteral("\\d+"));
+        const auto shows = [](const QString &text, const Step &s, QList<int> known) {
+            known << s.a << s.b << s.carryIn;
+            for (const QRegularExpressionMatch &m : number.globalMatch(text)) {
+                const int n = m.captured().toInt();
+                if (!known.contains(n) && (n == s.digit || n == s.result))
+                    return true;
+            }
+            return false;
+        };
+        int checked = 0;
+        for (int n1 = 100; n1 <= 299; n1 += 7) {
+            for (int n2 = 11; n2 <= 99; n2 += 11) {
+                const Problem problem{n1, n2};
+                if (n1 * (n2 % 10) < 100 || n1 * (n2 / 10) < 100 || n1 * n2 > 9999)
+                    continue;
+                for (const Step &s : WorkOut(problem)) {
+                    QVERIFY(!shows(HintText::Next(s), s, {}));
+                    QVERIFY(!shows(HintText::Work(s), s, {}));
+                    QVERIFY(HintText::Working(s, false).contains(
+                        QStringLiteral("Write %1").arg(s.digit)));
+                    QStringList entries;
+                    if (s.result >= 10)
+                        entries << QString::number(s.result);
+                    for (int e = 0; e <= 9; ++e)
+                        if (e != s.digit)
+                            entries << QString::number(e);
+                    for (const QString &entry : entries) {
+                        const Diagnosis d = Diagnose(problem, s.number, entry.toStdString());
+                        const QString text = HintText::Slip(s, d, entry);
+                        // The learner's own wrong digit is no giveaway; a whole result is.
+                        const int own = entry.size() == 1 ? entry.toInt() : -1;
+                        QVERIFY2(shows(text, s, {own, d.used}) == HintText::SlipGivesDigit(d),
+                                 qPrintable(text));
+                        ++checked;
+                    }
+                }
+            }
+        }
+        QVERIFY(checked > 1000);
     }
 
     void afterCompletion() {

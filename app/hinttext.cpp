@@ -1,0 +1,226 @@
+#include "hinttext.h"
+
+#include <QTextBoundaryFinder>
+
+using namespace PaperMethod;
+
+namespace {
+
+QString Num(int n) {
+    return QString::number(n);
+}
+
+bool TwoDigits(const Step &s) {
+    return s.a != NoDigit && s.b != NoDigit;
+}
+
+// A column of the sum with one digit in it: the digit there.
+int Lone(const Step &s) {
+    return s.a != NoDigit ? s.a : s.b;
+}
+
+} // namespace
+
+QString HintText::Place(const Step &s) {
+    switch (s.row) {
+    case Row::First:
+        switch (s.column) {
+        case Column::Ones:
+            return tr("the ones of the first row");
+        case Column::Tens:
+            return tr("the tens of the first row");
+        default:
+            return tr("the hundreds of the first row");
+        }
+    case Row::Second:
+        switch (s.column) {
+        case Column::Tens:
+            return tr("the tens of the second row");
+        case Column::Hundreds:
+            return tr("the hundreds of the second row");
+        default:
+            return tr("the thousands of the second row");
+        }
+    case Row::Answer:
+        break;
+    }
+    switch (s.column) {
+    case Column::Ones:
+        return tr("the ones of the answer");
+    case Column::Tens:
+        return tr("the tens of the answer");
+    case Column::Hundreds:
+        return tr("the hundreds of the answer");
+    case Column::Thousands:
+        break;
+    }
+    return tr("the thousands of the answer");
+}
+
+// The work of a step in a few words, without its result.
+QString HintText::ShortWork(const Step &s) {
+    const QString carry = Num(s.carryIn);
+    if (s.work == Work::Product)
+        return s.carryIn ? tr("%1 × %2, plus the %3 you carried").arg(Num(s.a), Num(s.b), carry)
+                         : tr("%1 × %2").arg(Num(s.a), Num(s.b));
+    if (TwoDigits(s))
+        return s.carryIn ? tr("%1 + %2, plus the %3 you carried").arg(Num(s.a), Num(s.b), carry)
+                         : tr("%1 + %2").arg(Num(s.a), Num(s.b));
+    if (s.carryIn)
+        //: The only digit in a column of the sum, and the carry that came in.
+        return tr("%1, plus the %2 you carried").arg(Num(Lone(s)), carry);
+    return s.a != NoDigit ? tr("only the first row has a digit there")
+                          : tr("only the second row has a digit there");
+}
+
+QString HintText::Next(const Step &s) {
+    //: Names the next box and what is worked out there, e.g. "Next: the ones of the first
+    //: row: 4 × 7." %1 is a place such as "the ones of the first row", %2 the work.
+    return tr("Next: %1: %2.").arg(Place(s), ShortWork(s));
+}
+
+QString HintText::Work(const Step &s) {
+    const QString carry = Num(s.carryIn);
+    if (s.work == Work::Product)
+        return s.carryIn ? tr("Work out %1 × %2, then add the %3 you carried.")
+                               .arg(Num(s.a), Num(s.b), carry)
+                         : tr("Work out %1 × %2.").arg(Num(s.a), Num(s.b));
+    if (TwoDigits(s))
+        return s.carryIn ? tr("Work out %1 + %2, then add the %3 you carried.")
+                               .arg(Num(s.a), Num(s.b), carry)
+                         : tr("Work out %1 + %2.").arg(Num(s.a), Num(s.b));
+    if (s.carryIn)
+        return tr("Add the %1 you carried to the %2.").arg(carry, Num(Lone(s)));
+    // A column with one digit and no carry: what is there to understand is the shift.
+    return s.a != NoDigit
+               ? tr("Only the first row reaches the ones column: the second row starts under the "
+                    "tens.")
+               : tr("Only the second row reaches the thousands column: the first row ends at the "
+                    "hundreds.");
+}
+
+QString HintText::Working(const Step &s, bool replacesEntry) {
+    if (replacesEntry)
+        return WorkingOverEntry(s);
+    const QString carry = Num(s.carryIn), result = Num(s.result);
+    QString working;
+    if (s.work == Work::Product) {
+        working = s.carryIn ? tr("%1 × %2 = %3, plus the %4 you carried = %5")
+                                  .arg(Num(s.a), Num(s.b), Num(s.a * s.b), carry, result)
+                            : tr("%1 × %2 = %3").arg(Num(s.a), Num(s.b), result);
+    } else if (TwoDigits(s)) {
+        working = s.carryIn ? tr("Add this column: %1 + %2, plus the %3 you carried = %4")
+                                  .arg(Num(s.a), Num(s.b), carry, result)
+                            : tr("Add this column: %1 + %2 = %3").arg(Num(s.a), Num(s.b), result);
+    } else if (s.carryIn) {
+        working = tr("Add this column: %1, plus the %2 you carried = %3")
+                      .arg(Num(Lone(s)), carry, result);
+    } else {
+        return tr("Nothing to add in this column. Write %1.").arg(Num(s.digit));
+    }
+    //: %1 is the working, e.g. "4 × 7 = 28, plus the 2 you carried = 30".
+    return s.carryOut ? tr("%1. Write %2 and carry %3.").arg(working, Num(s.digit), Num(s.carryOut))
+                      : tr("%1. Write %2.").arg(working, Num(s.digit));
+}
+
+// After a wrong entry the work has been said already: the working comes as a sum in one
+// line, then how to put the digit in over the entry.
+QString HintText::WorkingOverEntry(const Step &s) {
+    const QString digit = Num(s.digit);
+    QString sum;
+    if (s.work == Work::Product) {
+        sum = s.carryIn ? tr("%1 × %2 + %3").arg(Num(s.a), Num(s.b), Num(s.carryIn))
+                        : tr("%1 × %2").arg(Num(s.a), Num(s.b));
+    } else if (TwoDigits(s)) {
+        sum = s.carryIn ? tr("%1 + %2 + %3").arg(Num(s.a), Num(s.b), Num(s.carryIn))
+                        : tr("%1 + %2").arg(Num(s.a), Num(s.b));
+    } else if (s.carryIn) {
+        sum = tr("%1 + %2").arg(Num(Lone(s)), Num(s.carryIn));
+    } else {
+        return tr("Nothing to add in this column. Click the box and type %1. It replaces yours.")
+            .arg(digit);
+    }
+    //: %1 is a sum such as "3 × 7 + 6", %2 its result; %4 is the digit to type.
+    return s.carryOut ? tr("%1 = %2. Carry %3. Click the box and type %4. It replaces yours.")
+                            .arg(sum, Num(s.result), Num(s.carryOut), digit)
+                      : tr("%1 = %2. Click the box and type %3. It replaces yours.")
+                            .arg(sum, Num(s.result), digit);
+}
+
+QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) {
+    const QString wrote = Quote(entry);
+    switch (d.mistake) {
+    case Mistake::CarryLeftOut:
+        // A product is told as a product, in either row.
+        if (s.work == Work::Product)
+            return tr("You wrote %1. That is %2 × %3 without the %4 you carried.")
+                .arg(wrote, Num(s.a), Num(s.b), Num(s.carryIn));
+        return tr("You wrote %1. That is this column without the %2 you carried.")
+            .arg(wrote, Num(s.carryIn));
+    case Mistake::CarryWrittenInstead:
+        return tr("You wrote %1. That is the carry. The box takes the ones of the result.")
+            .arg(wrote);
+    case Mistake::CarryAddedBeforeMultiplying:
+        //: (%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.
+        return tr("You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. "
+                  "Work out %2 × %4, then add the %3.")
+            .arg(wrote, Num(s.a), Num(s.carryIn), Num(s.b));
+    case Mistake::OtherMultiplierDigit:
+        return tr("You wrote %1. That is multiplying by %2, but this row is multiplied by %3.")
+            .arg(wrote, Num(d.used), Num(s.b));
+    case Mistake::WrongColumn:
+        if (d.usedRow == Row::Second && int(d.usedColumn) == int(s.column) + 1)
+            return tr("You wrote %1. The second row starts one column further left, so its %2 "
+                      "is not in this column.")
+                .arg(wrote, Num(d.used));
+        return tr("You wrote %1. The %2 you added stands in the next column, not in this one.")
+            .arg(wrote, Num(d.used));
+    case Mistake::OneRowOnly:
+        if (d.usedRow == Row::First)
+            return tr("You wrote %1. That is only the first row's %2. Add the %3 under it too.")
+                .arg(wrote, Num(s.a), Num(s.b));
+        return tr("You wrote %1. That is only the second row's %2. Add the %3 above it too.")
+            .arg(wrote, Num(s.b), Num(s.a));
+    case Mistake::FactSlip:
+        return tr("You wrote %1. Check %2 × %3 again.").arg(wrote, Num(s.a), Num(s.b));
+    case Mistake::RightDigitWithMore:
+        return tr("You wrote %1. A box takes one digit only.").arg(wrote);
+    case Mistake::WholeResult:
+        return tr("You wrote %1. That is the whole result: the box takes its ones, and the tens "
+                  "are carried.")
+            .arg(wrote);
+    case Mistake::None:
+        break;
+    }
+    //: %2 is the work, e.g. "4 × 7, plus the 2 you carried".
+    return tr("You wrote %1. Look again: %2.").arg(wrote, ShortWork(s));
+}
+
+bool HintText::SlipGivesDigit(const Diagnosis &d) {
+    return d.mistake == Mistake::WholeResult;
+}
+
+bool HintText::SlipSaysWork(const Diagnosis &d) {
+    return d.mistake == Mistake::CarryAddedBeforeMultiplying || d.mistake == Mistake::None;
+}
+
+QString HintText::Pointer() {
+    return tr("Stuck? Press F1 for a hint.");
+}
+
+QString HintText::Done(const QString &newProblem) {
+    return tr("This problem is done. Click '%1' for a new one.").arg(newProblem);
+}
+
+QString HintText::Quote(const QString &entry) {
+    constexpr int kept = 5;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, entry);
+    int count = 0, cut = 0;
+    while (characters.toNextBoundary() != -1) {
+        if (++count == kept)
+            cut = characters.position();
+        if (count > kept + 1)
+            return entry.left(cut) + QChar(0x2026);
+    }
+    return entry;
+}

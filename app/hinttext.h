@@ -1,0 +1,43 @@
+#pragma once
+
+#include "mistakes.h"
+#include "papersteps.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The sentences of the hints, built from a step of the paper method and, after a wrong entry,
+// from what that entry looks like. Each says one thing; which of them comes when is the
+// window's business. No sentence puts a colon right after a number: several languages write
+// their division sign that way.
+class HintText {
+    Q_DECLARE_TR_FUNCTIONS(HintText)
+
+public:
+    // "the ones of the first row"
+    static QString Place(const PaperMethod::Step &s);
+    // Which box comes next and what is worked out there, without the result.
+    static QString Next(const PaperMethod::Step &s);
+    // The work to do in the step's box, without the result.
+    static QString Work(const PaperMethod::Step &s);
+    // The work with its result, the digit written and the carry passed on; after a wrong
+    // entry, also how to put the digit in.
+    static QString Working(const PaperMethod::Step &s, bool replacesEntry);
+    // What a wrong entry looks like.
+    static QString Slip(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d,
+                        const QString &entry);
+    // A slip text that lets the digit be read off it, or that already said the work.
+    static bool SlipGivesDigit(const PaperMethod::Diagnosis &d);
+    static bool SlipSaysWork(const PaperMethod::Diagnosis &d);
+    // Where help is, for a learner whose wrong entries no slip explains.
+    static QString Pointer();
+    static QString Done(const QString &newProblem);
+
+    // The learner's entry as a hint quotes it: a long one by its first characters, as the
+    // reader sees characters (an emoji or an accented letter is never cut in two).
+    static QString Quote(const QString &entry);
+
+private:
+    static QString ShortWork(const PaperMethod::Step &s);
+    static QString WorkingOverEntry(const PaperMethod::Step &s);
+};
