@@ -103,17 +103,17 @@ void TKarvelf1::Hint1Click() {
     ShowHint(HintText::Working(s, wrongEntry), HintShown::Working);
 }
 
-// What a wrong entry looks like. Unasked, only a slip the method can name is said, and the
-// second wrong entry of a step that none explains points to F1 instead.
+// What a wrong entry looks like. Unasked, only a slip the method can name is said; from the
+// second wrong entry of a step on, one that none explains points to F1 instead.
 void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     StepHint &h = CurrentHint();
     const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString());
+    h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
         if (h.wrongEntries >= 2)
             ShowHint(HintText::Pointer(), HintShown::Pointer, true);
         return;
     }
-    h.entry = entry;
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
     h.gaveDigit = h.gaveDigit || HintText::SlipGivesDigit(d);
     ShowHint(HintText::Slip(s, d, entry), HintShown::Slip, unasked);

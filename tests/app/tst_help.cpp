@@ -118,9 +118,8 @@ private slots:
             << 139 << 37 << 2 << true << "27" << 0
             << "You wrote 27. That is the whole result: the box takes its ones, and the tens are "
                "carried.";
-        QTest::newRow("F1 after a digit no slip fits")
-            << 139 << 37 << 2 << true << "6" << 1
-            << "You wrote 6. Look again: 3 × 7, plus the 6 you carried.";
+        QTest::newRow("F1 after a digit no slip fits: the work")
+            << 139 << 37 << 2 << true << "6" << 1 << "Work out 3 × 7, then add the 6 you carried.";
         QTest::newRow("a slip, then the work")
             << 139 << 37 << 2 << true << "1" << 1 << "Work out 3 × 7, then add the 6 you carried.";
         QTest::newRow("a slip, the work, then the working and how to put it in")

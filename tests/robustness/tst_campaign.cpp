@@ -46,7 +46,7 @@ private:
 };
 
 // What the help line shows: nothing, or one of the stages of a hint.
-enum class HelpLine { Empty, NextBox, YouWrote, HowToFix, Working, ProblemDone };
+enum class HelpLine { Empty, NextBox, YouWrote, Pointer, Work, Working, ProblemDone };
 
 // What F1 has told about one step of one problem, and so what that step still pays.
 struct StepHelp {
@@ -54,7 +54,10 @@ struct StepHelp {
     HelpLine latest = HelpLine::Empty;
     bool namedBox = false;  // the next box was named: choosing it earns nothing
     bool gaveDigit = false; // the working was shown: the right digit earns nothing
-    QString entry;          // the wrong entry the last "You wrote" spoke of
+    bool workSaid = false;  // the work to do, without its result, was said
+    bool overEntry = false; // the working shown said how to type the digit over a wrong entry
+    int wrongEntries = 0;
+    QString entry; // the last wrong entry, which a "You wrote" may have spoken of
 };
 
 // What the rules say the window holds, moved by the same events as the window.
@@ -74,7 +77,7 @@ struct Expected {
     StepHelp hint;
 };
 
-const QString kHowToFix = QStringLiteral("Click the box and type the digit: it replaces yours.");
+const QString kPointer = QStringLiteral("Stuck? Press F1 for a hint.");
 const QString kProblemDone =
     QStringLiteral("This problem is done. Click 'New problem' for a new one.");
 // The place of each step's box in words, as the hint names it.
@@ -126,7 +129,7 @@ void AfterMoveRule(Expected &e, const TextOf &textOf) {
         return;
     }
     const bool aboutEntry =
-        e.hint.latest == HelpLine::YouWrote || e.hint.latest == HelpLine::HowToFix;
+        e.hint.latest == HelpLine::YouWrote || e.hint.latest == HelpLine::Pointer;
     if (aboutEntry && textOf(kStepBox[e.progress]) != e.hint.entry) {
         e.hint.entry.clear();
         ClearHelpLine(e);
@@ -180,10 +183,58 @@ void ChangeJudged(Expected &e, const TextOf &textOf) {
     }
 }
 
+StepHelp &HelpForStep(Expected &e) {
+    if (!HelpForThisStep(e)) {
+        e.hint = StepHelp();
+        e.hint.step = e.progress;
+    }
+    return e.hint;
+}
+
+PaperMethod::Diagnosis DiagnoseEntry(const Expected &e, const QString &entry) {
+    const int n1 = e.digit[1] * 100 + e.digit[2] * 10 + e.digit[3];
+    const int n2 = e.digit[4] * 10 + e.digit[5];
+    return PaperMethod::Diagnose({n1, n2}, e.progress, entry.toStdString());
+}
+
+// What a slip text tells besides the slip: the whole result gives the digit; the carry
+// multiplied, or no slip that fits, says the work.
+void SlipTold(StepHelp &h, const PaperMethod::Diagnosis &d) {
+    using PaperMethod::Mistake;
+    h.gaveDigit = h.gaveDigit || d.mistake == Mistake::WholeResult;
+    h.workSaid = h.workSaid || d.mistake == Mistake::CarryAddedBeforeMultiplying ||
+                 d.mistake == Mistake::None;
+}
+
+// A new wrong entry in the chosen box: a slip the method names is said at once, and from the
+// second wrong entry of the step on, one it does not name points to F1.
+void EntryRule(Expected &e, const TextOf &textOf) {
+    if (e.state != RtBoxChosen)
+        return;
+    const int box = kStepBox[e.progress];
+    const QString entry = textOf(box);
+    if (entry.isEmpty() || entry == QString::number(e.digit[box]))
+        return;
+    StepHelp &h = HelpForStep(e);
+    if (entry == h.entry)
+        return;
+    ++h.wrongEntries;
+    h.entry = entry;
+    const PaperMethod::Diagnosis d = DiagnoseEntry(e, entry);
+    if (d.mistake == PaperMethod::Mistake::None) {
+        if (h.wrongEntries >= 2)
+            e.help = h.latest = HelpLine::Pointer;
+        return;
+    }
+    SlipTold(h, d);
+    e.help = h.latest = HelpLine::YouWrote;
+}
+
 // A change of the text of any answer box; textOf gives each box's text at that moment.
 void ChangeRule(Expected &e, const TextOf &textOf) {
     ChangeJudged(e, textOf);
     AfterMoveRule(e, textOf);
+    EntryRule(e, textOf);
 }
 
 // "New problem": back to the worksheet, then the new digits are in place while the old answers
@@ -212,9 +263,10 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
 }
 
 // F1. Nothing while the panel is open; after completion only a pointer to "New problem". Else,
-// in stages: the next box named (and marked) while it is to be chosen; for a wrong entry in the
-// chosen box, what it looks like, then how to put it right; otherwise, or after those, the
-// working, which gives the digit away.
+// in stages, each adding one thing: the next box named (and marked) with its work while it is
+// to be chosen; for a wrong entry not yet spoken of, what it looks like; the work, unless
+// said; then the working, which gives the digit away and, over a wrong entry, says how to
+// type it in.
 void HelpRule(Expected &e, const TextOf &textOf) {
     if (e.panelOpen)
         return;
@@ -222,19 +274,17 @@ void HelpRule(Expected &e, const TextOf &textOf) {
         e.help = HelpLine::ProblemDone;
         return;
     }
-    if (!HelpForThisStep(e)) {
-        e.hint = StepHelp();
-        e.hint.step = e.progress;
-    }
-    StepHelp &h = e.hint;
+    StepHelp &h = HelpForStep(e);
     if (e.help == HelpLine::Empty) {
         // A hint put away begins again from its first stage; what it gave away stays given.
         h.latest = HelpLine::Empty;
+        h.workSaid = false;
         h.entry.clear();
     }
     const auto show = [&](HelpLine line) { e.help = h.latest = line; };
     if (e.state == RtBoxNotChosen && h.latest == HelpLine::Empty) {
         h.namedBox = true;
+        h.workSaid = true;
         e.marked = true;
         show(HelpLine::NextBox);
         return;
@@ -245,14 +295,17 @@ void HelpRule(Expected &e, const TextOf &textOf) {
         e.state == RtBoxChosen && !entry.isEmpty() && entry != QString::number(e.digit[box]);
     if (wrongEntry && entry != h.entry) {
         h.entry = entry;
+        SlipTold(h, DiagnoseEntry(e, entry));
         show(HelpLine::YouWrote);
         return;
     }
-    if (wrongEntry && h.latest == HelpLine::YouWrote) {
-        show(HelpLine::HowToFix);
+    if (!h.workSaid) {
+        h.workSaid = true;
+        show(HelpLine::Work);
         return;
     }
     h.gaveDigit = true;
+    h.overEntry = wrongEntry;
     show(HelpLine::Working);
 }
 
@@ -276,6 +329,7 @@ struct Before {
     qint32 score = 0;
     TSP state = RtBoxNotChosen;
     QString said; // the announcer's last words
+    QString help; // the help line
 };
 
 // What one action did and what may follow from it.
@@ -298,9 +352,9 @@ struct Coverage {
     qint64 newProblems = 0, completed = 0, panelOpened = 0, closeButton = 0, viaOverflow = 0;
     qint64 narrower20 = 0, wider3000 = 0, atTopScore = 0, flooredAtZero = 0, restarts = 0;
     qint64 costlyNewProblem = 0, skipped = 0, keyClicks = 0, presses = 0;
-    qint64 helpAsked = 0, helpIgnored = 0, namedBox = 0, youWrote = 0, howToFix = 0;
+    qint64 helpAsked = 0, helpIgnored = 0, namedBox = 0, youWrote = 0, work = 0;
     qint64 working = 0, helpAfterDone = 0, boxForNothing = 0, digitForNothing = 0;
-    qint64 fixSelected = 0;
+    qint64 fixSelected = 0, unaskedSlips = 0, pointers = 0, overEntry = 0;
 };
 
 class Campaign {
@@ -414,6 +468,7 @@ Before Campaign::Capture() const {
     b.score = W()->Score;
     b.state = W()->SolutionProgress;
     b.said = W()->Announcer->LastSaid();
+    b.help = W()->laHelp->text();
     return b;
 }
 
@@ -737,7 +792,7 @@ Outcome Campaign::Help(const Before &b, const QString &what) {
     HelpRule(e, TextsBefore());
     o.spoke = !e.panelOpen;
     o.ignored = e.panelOpen;
-    o.fixShown = o.spoke && e.help == HelpLine::HowToFix;
+    o.fixShown = o.spoke && e.help == HelpLine::Working && e.hint.overEntry;
     o.focus = b.focus; // a hint leaves the focus where it was
     return o;
 }
@@ -952,7 +1007,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
         const auto *box = static_cast<const QLineEdit *>(o.focus);
         if (box->selectedText() != box->text())
             return QStringLiteral("the click after \"%1\" selected '%2' of '%3'")
-                .arg(kHowToFix, Printable(box->selectedText()), Printable(box->text()));
+                .arg(W()->laHelp->text(), Printable(box->selectedText()), Printable(box->text()));
     }
     const QString said = W()->Announcer->LastSaid();
     if (o.spoke && said != W()->laHelp->text())
@@ -1080,17 +1135,28 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     case HelpLine::YouWrote: {
         const QString quoted = QStringLiteral("You wrote ") + e.hint.entry;
         ok = e.hint.entry.size() > 6 ? line.startsWith(QStringLiteral("You wrote "))
-                                     : line.startsWith(quoted + QLatin1Char(':')) ||
-                                           line.startsWith(quoted + QLatin1Char('.'));
+                                     : line.startsWith(quoted + QLatin1Char('.'));
         break;
     }
-    case HelpLine::HowToFix:
-        ok = line == kHowToFix;
+    case HelpLine::Pointer:
+        ok = line == kPointer;
+        break;
+    case HelpLine::Work:
+        ok = p <= 6 ? line.startsWith(QStringLiteral("Work out ") + product)
+                    : line.startsWith(QStringLiteral("Work out ")) ||
+                          line.startsWith(QStringLiteral("Add the ")) ||
+                          line.startsWith(QStringLiteral("Only the "));
         break;
     case HelpLine::Working: {
+        const QString digit = QString::number(e.digit[box]);
+        if (e.hint.overEntry) {
+            ok = line.startsWith(product) &&
+                 line.endsWith(
+                     QStringLiteral("Click the box and type %1. It replaces yours.").arg(digit));
+            break;
+        }
         const QRegularExpression writes(
-            QStringLiteral("(write %1( and carry [1-9])?|bring down the %1)\\.$")
-                .arg(e.digit[box]));
+            QStringLiteral("Write %1( and carry [1-9])?\\.$").arg(digit));
         ok = line.startsWith(product) && writes.match(line).hasMatch();
         break;
     }
@@ -1100,9 +1166,9 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     }
     if (ok)
         return {};
-    static const std::array<const char *, 6> kStage{
-        "empty",       "the next box",    "what the entry looks like", "how to put it right",
-        "the working", "the problem done"};
+    static const std::array<const char *, 7> kStage{
+        "empty",    "the next box", "what the entry looks like", "the pointer to F1",
+        "the work", "the working",  "the problem done"};
     return QStringLiteral("help line '%1' at step %2, expected %3")
         .arg(line)
         .arg(e.progress)
@@ -1272,18 +1338,24 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         case HelpLine::YouWrote:
             ++c.youWrote;
             break;
-        case HelpLine::HowToFix:
-            ++c.howToFix;
+        case HelpLine::Work:
+            ++c.work;
             break;
         case HelpLine::Working:
             ++c.working;
+            c.overEntry += m_expected.hint.overEntry ? 1 : 0;
             break;
         case HelpLine::ProblemDone:
             ++c.helpAfterDone;
             break;
         case HelpLine::Empty:
+        case HelpLine::Pointer:
             break;
         }
+    } else if (w->laHelp->text() != b.help) {
+        // Said without F1, after a wrong entry.
+        c.unaskedSlips += m_expected.help == HelpLine::YouWrote ? 1 : 0;
+        c.pointers += m_expected.help == HelpLine::Pointer ? 1 : 0;
     }
     const bool scoreKept = w->Score == b.score && b.score < kTopScore;
     if (o.kind == Kind::Click && b.state == RtBoxNotChosen && w->SolutionProgress == RtBoxChosen &&
@@ -1358,10 +1430,11 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
           "restarts %lld",
           c.narrower20, c.wider3000, c.atTopScore, c.flooredAtZero, c.restarts);
     qInfo("F1 answered %lld (ignored over the panel %lld): the next box %lld, what the entry "
-          "looks like %lld, how to put it right %lld (then the box clicked %lld), the working "
-          "%lld, after completion %lld; boxes chosen for 0 %lld, digits for 0 %lld",
-          c.helpAsked, c.helpIgnored, c.namedBox, c.youWrote, c.howToFix, c.fixSelected, c.working,
-          c.helpAfterDone, c.boxForNothing, c.digitForNothing);
+          "looks like %lld, the work %lld, the working %lld (over a wrong entry %lld, then the "
+          "box clicked %lld), after completion %lld; boxes chosen for 0 %lld, digits for 0 %lld",
+          c.helpAsked, c.helpIgnored, c.namedBox, c.youWrote, c.work, c.working, c.overEntry,
+          c.fixSelected, c.helpAfterDone, c.boxForNothing, c.digitForNothing);
+    qInfo("unasked: slips named %lld, pointers to F1 %lld", c.unaskedSlips, c.pointers);
 
     // The fixed run must reach the edges it exists for; a soak reports what it reached.
     if (seed == kDefaultSeed && count == kDefaultActions) {
@@ -1371,7 +1444,8 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
         QVERIFY(c.closeButton > 0 && c.viaOverflow > 0);
         QVERIFY(c.narrower20 > 0 && c.wider3000 > 0);
         QVERIFY(c.atTopScore > 0 && c.flooredAtZero > 0 && c.restarts > 0);
-        QVERIFY(c.helpIgnored > 0 && c.namedBox > 0 && c.youWrote > 0 && c.howToFix > 0);
+        QVERIFY(c.helpIgnored > 0 && c.namedBox > 0 && c.youWrote > 0 && c.overEntry > 0);
+        QVERIFY(c.work > 0 && c.unaskedSlips > 0 && c.pointers > 0);
         QVERIFY(c.fixSelected > 0 && c.working > 0 && c.helpAfterDone > 0);
         QVERIFY(c.boxForNothing > 0 && c.digitForNothing > 0);
     }
