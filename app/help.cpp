@@ -250,8 +250,11 @@ QString TKarvelf1::SlipText(const Step &s, const QString &entry) const {
         return tr("You wrote %1: the %2 you used stands in the next column. Add only this column.")
             .arg(wrote, Num(d.used));
     case Mistake::RightDigitWithMore:
+    case Mistake::WholeResult:
         return tr("You wrote %1: the %2 is right, but a box takes one digit only.")
             .arg(wrote, Num(s.digit));
+    case Mistake::OneRowOnly:
+    case Mistake::FactSlip:
     case Mistake::None:
         break;
     }
