@@ -67,7 +67,7 @@ void TKarvelf1::Hint1Click() {
         return;
     }
     StepHint &h = CurrentHint();
-    if (laHelp->text().isEmpty()) {
+    if (laHelp->text().isEmpty() && h.shown != HintShown::Nothing) {
         // The hint was put away (the panel, a changed entry): its stages begin again, but
         // what it gave away stays given.
         h.shown = HintShown::Nothing;

@@ -8,6 +8,7 @@
 // A failure names the seed, the action's index and the actions before it; the same seed and
 // the index plus one as the count replay it.
 
+#include "mistakes.h"
 #include "random.h"
 #include "testmain.h"
 #include "worksheet.h"
@@ -252,6 +253,8 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
         texts[k].clear();
         ChangeRule(e, [&](int box) { return texts[box]; });
     }
+    // What the clearing's wrong entries started is forgotten with them.
+    e.hint = StepHelp();
     e.progress = 1;
     e.state = RtBoxNotChosen;
     e.bold = false;
@@ -275,7 +278,7 @@ void HelpRule(Expected &e, const TextOf &textOf) {
         return;
     }
     StepHelp &h = HelpForStep(e);
-    if (e.help == HelpLine::Empty) {
+    if (e.help == HelpLine::Empty && h.latest != HelpLine::Empty) {
         // A hint put away begins again from its first stage; what it gave away stays given.
         h.latest = HelpLine::Empty;
         h.workSaid = false;
