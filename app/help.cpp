@@ -160,8 +160,11 @@ void TKarvelf1::AfterMove() {
         return;
     }
     const bool aboutEntry = hint.shown == HintShown::Slip || hint.shown == HintShown::Pointer;
-    if (aboutEntry && EditBox(StepBox[Progress])->text() != hint.entry)
+    if (aboutEntry && EditBox(StepBox[Progress])->text() != hint.entry) {
+        // The entry it spoke of is gone: typed again, it is spoken of again.
+        hint.entry.clear();
         ClearHint();
+    }
 }
 
 void TKarvelf1::MarkBox(TEdit *box) {

@@ -343,7 +343,8 @@ void BM_F1_NextBox(benchmark::State &state) {
 }
 BENCHMARK(BM_F1_NextBox)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The box chosen and still empty: every F1 shows the working with its carry.
+// The box chosen and still empty: after the work to do, every F1 shows the working with its
+// carry.
 void BM_F1_Working(benchmark::State &state) {
     if (!NewProblemForF1()) {
         state.SkipWithError("the window is not active");
@@ -351,13 +352,14 @@ void BM_F1_Working(benchmark::State &state) {
     }
     TEdit *box = BoxOfStep(1);
     emit box->Click(box);
+    PressF1(); // the work to do comes first
     // Step 1 multiplies the multiplicand's units by the multiplier's.
     const QString working =
         QStringLiteral("%1 × %2 = ").arg(int(Karvelf1->D[3])).arg(int(Karvelf1->D[5]));
     for (auto _ : state) {
         TimeMove(state, [] { PressF1(); });
         if (!HelpLineStartsWith(working) ||
-            !Karvelf1->laHelp->text().contains(QStringLiteral(": write "))) {
+            !Karvelf1->laHelp->text().contains(QStringLiteral(". Write "))) {
             state.SkipWithError("F1 did not show the working");
             break;
         }
@@ -394,6 +396,31 @@ void BM_F1_YouWrote(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_F1_YouWrote)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A wrong entry typed in the chosen box, its slip named on the help line without F1: the
+// handler, the diagnosis and the sentence. Two entries alternate, so each change is new.
+void BM_UnaskedSlip(benchmark::State &state) {
+    NewProblem();
+    TEdit *box = BoxOfStep(1);
+    emit box->Click(box);
+    const QString digit = DigitOfStep(1);
+    const std::array<QString, 2> entries{digit + digit, QStringLiteral("x") + digit};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        {
+            const QSignalBlocker quiet(box);
+            box->setText(entries[next]);
+        }
+        next = 1 - next;
+        TimeMove(state, [box] { emit box->Change(box); });
+        if (!HelpLineStartsWith(QStringLiteral("You wrote "))) {
+            state.SkipWithError("the slip was not named");
+            break;
+        }
+        SettleWindow();
+    }
+}
+BENCHMARK(BM_UnaskedSlip)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // For scale: one complete repaint of the window, more than any single move leaves to paint.
 void BM_FullFrame(benchmark::State &state) {

@@ -2,7 +2,7 @@
 """A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
 to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, Tab back onto
 a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
-step, and the information panel opened from the menu and closed with its button. After every
+step and a slip named there without F1, and the information panel opened from the menu and closed with its button. After every
 key the check reads what Orca spoke since and finds each reply of the window there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
@@ -182,7 +182,7 @@ def main(argv):
         carry = f" and carry {product // 10}" if product >= 10 else ""
         help_line = w.a.find("label", description="a hint for the step you are on")
         hints = [(f"Next: the ones of the first row: {d[2]} \u00d7 {d[4]}.", "the next box"),
-                 (f"{d[2]} \u00d7 {d[4]} = {product}: write {product % 10}{carry}.",
+                 (f"{d[2]} \u00d7 {d[4]} = {product}. Write {product % 10}{carry}.",
                   "the working")]
         for hint, what in hints:
             say.press(f"F1: {what}", ["F1"], [hint])
@@ -190,11 +190,20 @@ def main(argv):
         say.tab_to(k, [])
         say.press("Return on the box the hint named: no points", ["Return"],
                   [*RIGHT_BOX, f"Score is {score}"])
-        wrong = (want[k] + 1) % 10
+        # The carry written in place of the digit is a slip the window names without F1, with
+        # its reply; any other wrong digit is answered as always.
+        tens = product // 10
+        named = product >= 10 and tens != product % 10
+        wrong = tens if named else (want[k] + 1) % 10
         score -= 1
-        say.press(f"the wrong digit {wrong}", [str(wrong)], [WRONG_DIGIT, f"Score is {score}"])
+        slip = f"You wrote {wrong}. That is the carry. The box takes the ones of the result."
+        say.press(f"the wrong digit {wrong}" + (": the slip said unasked" if named else ""),
+                  [str(wrong)], [WRONG_DIGIT, f"Score is {score}"] + ([slip] if named else []))
+        if named:
+            checks.expect("... and the help line shows it", slip, lambda: w.a.name(help_line))
         mark = len(session.speech.spoken())
-        say.press("F1: what the entry looks like", ["F1"], [f"You wrote {wrong}"])
+        fix = f"Click the box and type {want[k]}. It replaces yours."
+        say.press("F1: the working, and how to type the digit over the entry", ["F1"], [fix])
         shown = w.a.name(help_line)
         checks.expect("... said whole, as the help line shows it", shown,
                       lambda: shown if in_order(session.speech.spoken()[mark:], [shown])
