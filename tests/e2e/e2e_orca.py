@@ -190,17 +190,16 @@ def main(argv):
         say.tab_to(k, [])
         say.press("Return on the box the hint named: no points", ["Return"],
                   [*RIGHT_BOX, f"Score is {score}"])
-        # The carry written in place of the digit is a slip the window names without F1, with
-        # its reply; any other wrong digit is answered as always.
-        tens = product // 10
-        named = product >= 10 and tens != product % 10
-        wrong = tens if named else (want[k] + 1) % 10
+        # A wrong digit, then the right one behind it: the box holds two digits, a slip the
+        # window names without F1, said with the reply to the key.
+        wrong = (want[k] + 1) % 10
         score -= 1
-        slip = f"You wrote {wrong}. That is the carry. The box takes the ones of the result."
-        say.press(f"the wrong digit {wrong}" + (": the slip said unasked" if named else ""),
-                  [str(wrong)], [WRONG_DIGIT, f"Score is {score}"] + ([slip] if named else []))
-        if named:
-            checks.expect("... and the help line shows it", slip, lambda: w.a.name(help_line))
+        say.press(f"the wrong digit {wrong}", [str(wrong)], [WRONG_DIGIT, f"Score is {score}"])
+        score -= 1
+        slip = f"You wrote {wrong}{want[k]}. A box takes one digit only."
+        say.press(f"the digit {want[k]} behind it: the slip said unasked", [str(want[k])],
+                  [WRONG_DIGIT, f"Score is {score}", slip])
+        checks.expect("... and the help line shows it", slip, lambda: w.a.name(help_line))
         mark = len(session.speech.spoken())
         fix = f"Click the box and type {want[k]}. It replaces yours."
         say.press("F1: the working, and how to type the digit over the entry", ["F1"], [fix])
