@@ -155,35 +155,57 @@ QString Render(const HintCase &h) {
 }
 
 // Where the order of words gives a number its role: the digit written and the carry passed on,
-// the multiplier digit used and the row's own.
-enum class Role { Equals, Write, Carry, Type, UsedMultiplier, RowMultiplier, OneRow, OtherRow };
+// the multiplier digit used and the row's own, the carry that came in and the digits it is
+// added to.
+enum class Role {
+    Equals,
+    Write,
+    Carry,
+    Type,
+    UsedMultiplier,
+    RowMultiplier,
+    OneRow,
+    OtherRow,
+    Plus,
+    AddCarry,
+    Without,
+    Lone
+};
 
 // Each role's words in each language: the word a number in that role comes after, with no other
 // role's word between them.
 QRegularExpression RoleWords(const QString &language, Role role) {
     static const QHash<QString, QStringList> words{
-        // Equals, Write, Carry, Type, UsedMultiplier, RowMultiplier, OneRow, OtherRow
+        // Equals, Write, Carry, Type, UsedMultiplier, RowMultiplier, OneRow, OtherRow, Plus,
+        // AddCarry, Without, Lone
         {QStringLiteral("en"),
          {"=", "\\bWrite\\b", "\\b[Cc]arry\\b", "\\btype\\b", "\\bmultiplying by\\b",
-          "\\bthis row\\b", "\\bonly\\b", "\\bAdd\\b"}},
+          "\\bthis row\\b", "\\bonly\\b", "\\bAdd\\b", "\\bplus\\b", "\\b[Aa]dd\\b",
+          "\\bwithout\\b", "\\bto the\\b"}},
         {QStringLiteral("de"),
          {"=", "\\bSchreib\\b", "\\b[Mm]erke?\\b", "\\btippe\\b", "\\bwäre\\b",
-          "\\bdieser Zeile\\b", "\\bnur\\b", "\\bZähle\\b"}},
+          "\\bdieser Zeile\\b", "\\bnur\\b", "\\bZähle\\b", "\\bplus\\b", "\\b[Zz]ähle\\b",
+          "\\bohne\\b", "\\bzur\\b"}},
         {QStringLiteral("fr"),
          {"=", "\\bÉcris\\b", "\\b[Rr]etiens\\b", "\\btape\\b", "\\bmultiplié par\\b",
-          "\\bcette ligne\\b", "\\bseulement\\b", "\\bAjoute\\b"}},
+          "\\bcette ligne\\b", "\\bseulement\\b", "\\bAjoute\\b", "\\bplus\\b", "\\b[Aa]joute\\b",
+          "\\bsans\\b", "\\bau\\b"}},
         {QStringLiteral("es"),
          {"=", "\\bEscribe\\b", "\\b[Tt]e llevas\\b", "\\bcasilla y escribe\\b",
-          "\\bmultiplicar por\\b", "\\besta fila\\b", "\\bsolo\\b", "\\bSúmale\\b"}},
+          "\\bmultiplicar por\\b", "\\besta fila\\b", "\\bsolo\\b", "\\bSúmale\\b", "\\bmás\\b",
+          "\\b(?:[Ss]uma|el)\\b", "\\bsin\\b", "\\bal\\b"}},
         {QStringLiteral("it"),
          {"=", "\\bScrivi\\b", "\\b[Rr]iporta\\b", "\\bcasella e scrivi\\b",
-          "\\bmoltiplicato per\\b", "\\bquesta riga\\b", "\\bsolo\\b", "\\bAggiungi\\b"}},
+          "\\bmoltiplicato per\\b", "\\bquesta riga\\b", "\\bsolo\\b", "\\bAggiungi\\b",
+          "\\bpiù\\b", "\\b[Aa]ggiungi\\b", "\\bsenza\\b", "\\balla cifra\\b"}},
         {QStringLiteral("nl"),
          {"=", "\\bSchrijf\\b", "\\b[Oo]nthoud\\b", "\\btyp\\b", "\\bDat is keer\\b",
-          "\\bdeze rij\\b", "\\balleen\\b", "\\bTel\\b"}},
+          "\\bdeze rij\\b", "\\balleen\\b", "\\bTel\\b", "\\bplus\\b", "\\b[Tt]el\\b",
+          "\\bzonder\\b", "\\bbij de\\b"}},
         {QStringLiteral("pt_BR"),
          {"=", "\\bEscreva\\b", "\\b[Vv]ai\\b", "\\bdigite\\b", "\\bIsso é vezes\\b",
-          "\\besta linha\\b", "\\bsó\\b", "\\bSome\\b"}},
+          "\\besta linha\\b", "\\bsó\\b", "\\bSome\\b", "\\bmais\\b", "\\b[Ss]ome\\b", "\\bsem\\b",
+          "\\bao\\b"}},
     };
     return QRegularExpression(words.value(language).value(int(role)),
                               QRegularExpression::UseUnicodePropertiesOption);
@@ -197,8 +219,20 @@ QList<QPair<int, Role>> RolesOf(const HintCase &h) {
         s.work == PaperMethod::Work::Sum && s.carryIn == 0 && (s.a == NoDigit || s.b == NoDigit);
     QList<QPair<int, Role>> roles;
     switch (h.stage) {
+    case HintCase::Next:
+        if (s.carryIn)
+            roles << qMakePair(int(kCarryIn), Role::Plus);
+        break;
+    case HintCase::Work:
+        if (s.carryIn)
+            roles << qMakePair(int(kCarryIn), Role::AddCarry);
+        if (s.carryIn && (s.a == NoDigit || s.b == NoDigit))
+            roles << qMakePair(int(s.a == NoDigit ? kB : kA), Role::Lone);
+        break;
     case HintCase::Working:
         roles << qMakePair(int(kDigit), Role::Write);
+        if (s.carryIn)
+            roles << qMakePair(int(kCarryIn), Role::Plus);
         if (!nothingToAdd)
             roles << qMakePair(int(kResult), Role::Equals);
         if (s.carryOut)
@@ -212,6 +246,8 @@ QList<QPair<int, Role>> RolesOf(const HintCase &h) {
             roles << qMakePair(int(kCarryOut), Role::Carry);
         break;
     case HintCase::Slip:
+        if (h.diagnosis.mistake == Mistake::CarryLeftOut)
+            roles << qMakePair(int(kCarryIn), Role::Without);
         if (h.diagnosis.mistake == Mistake::OtherMultiplierDigit)
             roles << qMakePair(int(kUsed), Role::UsedMultiplier)
                   << qMakePair(int(kB), Role::RowMultiplier);
