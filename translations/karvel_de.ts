@@ -5,221 +5,221 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation type="unfinished">die Einer des ersten Zwischenergebnisses</translation>
+        <translation>die Einer des oberen Zwischenergebnisses</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation type="unfinished">die Zehner des ersten Zwischenergebnisses</translation>
+        <translation>die Zehner des oberen Zwischenergebnisses</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation type="unfinished">die Hunderter des ersten Zwischenergebnisses</translation>
+        <translation>die Hunderter des oberen Zwischenergebnisses</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation type="unfinished">die Zehner des zweiten Zwischenergebnisses</translation>
+        <translation>die Zehner des unteren Zwischenergebnisses</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation type="unfinished">die Hunderter des zweiten Zwischenergebnisses</translation>
+        <translation>die Hunderter des unteren Zwischenergebnisses</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation type="unfinished">die Tausender des zweiten Zwischenergebnisses</translation>
+        <translation>die Tausender des unteren Zwischenergebnisses</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
-        <translation type="unfinished">die Einer des Ergebnisses</translation>
+        <translation>die Einer des Ergebnisses</translation>
     </message>
     <message>
         <source>the tens of the answer</source>
-        <translation type="unfinished">die Zehner des Ergebnisses</translation>
+        <translation>die Zehner des Ergebnisses</translation>
     </message>
     <message>
         <source>the hundreds of the answer</source>
-        <translation type="unfinished">die Hunderter des Ergebnisses</translation>
+        <translation>die Hunderter des Ergebnisses</translation>
     </message>
     <message>
         <source>the thousands of the answer</source>
-        <translation type="unfinished">die Tausender des Ergebnisses</translation>
+        <translation>die Tausender des Ergebnisses</translation>
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 · %2, plus die gemerkte %3</translation>
+        <translation>%1 · %2, plus die gemerkte %3</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 + %2, plus die gemerkte %3</translation>
+        <translation>%1 + %2, plus die gemerkte %3</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished">%1 + %2</translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation type="unfinished">%1, plus die gemerkte %2</translation>
+        <translation>%1, plus die gemerkte %2</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die obere Zeile hat dort eine Ziffer</translation>
     </message>
     <message>
         <source>only the second row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die untere Zeile hat dort eine Ziffer</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation type="unfinished">Als Nächstes: %1: %2.</translation>
+        <translation>Als Nächstes: %1: %2.</translation>
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 · %2 und zähle dann die gemerkte %3 dazu.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 · %2.</translation>
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 + %2 und zähle dann die gemerkte %3 dazu.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 + %2.</translation>
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähle die gemerkte %1 zur %2 dazu.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die obere Zeile reicht bis zu den Einern – die untere beginnt erst unter den Zehnern.</translation>
     </message>
     <message>
         <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die untere Zeile reicht bis zu den Tausendern – die obere endet bei den Hundertern.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation type="unfinished">%1 · %2 = %3, plus die gemerkte %4 = %5</translation>
+        <translation>%1 · %2 = %3, plus die gemerkte %4 = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished">%1 · %2 = %3</translation>
+        <translation>%1 · %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation type="unfinished">Rechne die Spalte zusammen: %1 + %2, plus die gemerkte %3 = %4</translation>
+        <translation>Rechne die Spalte zusammen: %1 + %2, plus die gemerkte %3 = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation type="unfinished">Rechne die Spalte zusammen: %1 + %2 = %3</translation>
+        <translation>Rechne die Spalte zusammen: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation type="unfinished">Rechne die Spalte zusammen: %1, plus die gemerkte %2 = %3</translation>
+        <translation>Rechne die Spalte zusammen: %1, plus die gemerkte %2 = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Spalte gibt es nichts zu addieren. Schreib die %1 hin.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Schreib %2 hin und merk dir %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Schreib die %2 hin.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 + %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 + %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier gibt es nichts zu addieren. Klicke auf das Kästchen und tippe die %1 – sie ersetzt deine.</translation>
     </message>
     <message>
         <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
         <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Merke dir die %3. Klicke auf das Kästchen und tippe die %4 – sie ersetzt deine.</translation>
     </message>
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Klicke auf das Kästchen und tippe die %3 – sie ersetzt deine.</translation>
     </message>
     <message>
         <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das ist %2 · %3 ohne die gemerkte %4.</translation>
     </message>
     <message>
         <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das ist die Spalte ohne die gemerkte %2.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das ist der Übertrag. Ins Kästchen kommen die Einer des Ergebnisses.</translation>
     </message>
     <message>
         <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
         <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das ist (%2 + %3) · %4, auch die %3 wurde malgenommen. Rechne %2 · %4 + %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das wäre mal %2 gerechnet, aber in dieser Zeile rechnest du mal %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Die untere Zeile beginnt eine Spalte weiter links, ihre %2 gehört nicht hierher.</translation>
     </message>
     <message>
         <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Die %2, die du dazugezählt hast, steht in der Spalte daneben, nicht in dieser.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das ist nur die %2 der oberen Zeile. Zähle die %3 darunter auch dazu.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Das ist nur die %2 der unteren Zeile. Zähle die %3 darüber auch dazu.</translation>
     </message>
     <message>
         <source>You wrote %1. Check %2 × %3 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. Rechne %2 · %3 noch einmal nach.</translation>
     </message>
     <message>
         <source>You wrote %1. A box takes one digit only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben. In ein Kästchen kommt nur eine Ziffer.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast %1 geschrieben, das ganze Ergebnis. Schreib nur die Einer hin, die Zehner merkst du dir.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation type="unfinished">Du hast %1 geschrieben. Schau noch einmal: %2.</translation>
+        <translation>Du hast %1 geschrieben. Schau noch einmal: %2.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 for a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht weiter? Mit F1 bekommst du einen Tipp.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation type="unfinished">Diese Aufgabe ist fertig. Klicke auf „%1“ für eine neue.</translation>
+        <translation>Diese Aufgabe ist fertig. Klicke auf „%1“ für eine neue.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>Strich unter dem zweiten Zwischenergebnis</translation>
+        <translation>Strich unter dem unteren Zwischenergebnis</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -322,27 +322,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>erstes Zwischenergebnis, Hunderter</translation>
+        <translation>oberes Zwischenergebnis, Hunderter</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>erstes Zwischenergebnis, Zehner</translation>
+        <translation>oberes Zwischenergebnis, Zehner</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>erstes Zwischenergebnis, Einer</translation>
+        <translation>oberes Zwischenergebnis, Einer</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>zweites Zwischenergebnis, Tausender</translation>
+        <translation>unteres Zwischenergebnis, Tausender</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>zweites Zwischenergebnis, Hunderter</translation>
+        <translation>unteres Zwischenergebnis, Hunderter</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>zweites Zwischenergebnis, Zehner</translation>
+        <translation>unteres Zwischenergebnis, Zehner</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>

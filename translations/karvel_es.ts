@@ -5,221 +5,221 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation type="unfinished">las unidades del primer producto parcial</translation>
+        <translation>las unidades del primer producto parcial</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation type="unfinished">las decenas del primer producto parcial</translation>
+        <translation>las decenas del primer producto parcial</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation type="unfinished">las centenas del primer producto parcial</translation>
+        <translation>las centenas del primer producto parcial</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation type="unfinished">las decenas del segundo producto parcial</translation>
+        <translation>las decenas del segundo producto parcial</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation type="unfinished">las centenas del segundo producto parcial</translation>
+        <translation>las centenas del segundo producto parcial</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation type="unfinished">las unidades de millar del segundo producto parcial</translation>
+        <translation>las unidades de millar del segundo producto parcial</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
-        <translation type="unfinished">las unidades del resultado</translation>
+        <translation>las unidades del resultado</translation>
     </message>
     <message>
         <source>the tens of the answer</source>
-        <translation type="unfinished">las decenas del resultado</translation>
+        <translation>las decenas del resultado</translation>
     </message>
     <message>
         <source>the hundreds of the answer</source>
-        <translation type="unfinished">las centenas del resultado</translation>
+        <translation>las centenas del resultado</translation>
     </message>
     <message>
         <source>the thousands of the answer</source>
-        <translation type="unfinished">las unidades de millar del resultado</translation>
+        <translation>las unidades de millar del resultado</translation>
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 × %2, más %3 que te llevas</translation>
+        <translation>%1 × %2, más el %3 que te llevabas</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished">%1 × %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 + %2, más %3 que te llevas</translation>
+        <translation>%1 + %2, más el %3 que te llevabas</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished">%1 + %2</translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation type="unfinished">%1, más %2 que te llevas</translation>
+        <translation>%1, más el %2 que te llevabas</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>solo la primera fila tiene una cifra ahí</translation>
     </message>
     <message>
         <source>only the second row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>solo la segunda fila tiene una cifra ahí</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation type="unfinished">Ahora: %1: %2.</translation>
+        <translation>Ahora: %1: %2.</translation>
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1 × %2 y luego suma el %3 que te llevabas.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1 × %2.</translation>
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1 + %2 y luego suma el %3 que te llevabas.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcula %1 + %2.</translation>
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma al %2 el %1 que te llevabas.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la primera fila llega a las unidades: la segunda empieza debajo de las decenas.</translation>
     </message>
     <message>
         <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la segunda fila llega a las unidades de millar: la primera acaba en las centenas.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation type="unfinished">%1 × %2 = %3, más %4 que te llevas = %5</translation>
+        <translation>%1 × %2 = %3, más el %4 que te llevabas = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished">%1 × %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation type="unfinished">Suma la columna: %1 + %2, más %3 que te llevas = %4</translation>
+        <translation>Suma la columna: %1 + %2, más el %3 que te llevabas = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation type="unfinished">Suma la columna: %1 + %2 = %3</translation>
+        <translation>Suma la columna: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation type="unfinished">Suma la columna: %1, más %2 que te llevas = %3</translation>
+        <translation>Suma la columna: %1, más el %2 que te llevabas = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta columna no hay nada que sumar. Escribe el %1.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Escribe el %2 y te llevas %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Escribe el %2.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 + %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 + %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta columna no hay nada que sumar. Haz clic en la casilla y escribe el %1 en lugar del tuyo.</translation>
     </message>
     <message>
         <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
         <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Te llevas %3. Haz clic en la casilla y escribe el %4 en lugar del tuyo.</translation>
     </message>
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Haz clic en la casilla y escribe el %3 en lugar del tuyo.</translation>
     </message>
     <message>
         <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Es %2 × %3 sin sumar el %4 que te llevabas.</translation>
     </message>
     <message>
         <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Es la columna sin sumar el %2 que te llevabas.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Eso es lo que te llevas. En la casilla van las unidades del resultado.</translation>
     </message>
     <message>
         <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
         <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Es (%2 + %3) × %4, así que el %3 también se ha multiplicado. Calcula %2 × %4 y suma el %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Eso es multiplicar por %2, pero esta fila se multiplica por %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. La segunda fila empieza una columna más a la izquierda: su %2 no va aquí.</translation>
     </message>
     <message>
         <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. El %2 que has sumado está en la columna de al lado, no en esta.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Eso es solo el %2 de la primera fila. Súmale también el %3 de debajo.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Eso es solo el %2 de la segunda fila. Súmale también el %3 de arriba.</translation>
     </message>
     <message>
         <source>You wrote %1. Check %2 × %3 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Repasa %2 × %3.</translation>
     </message>
     <message>
         <source>You wrote %1. A box takes one digit only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. En una casilla va una sola cifra.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has escrito %1. Es el resultado entero: en la casilla van las unidades, y las decenas te las llevas.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation type="unfinished">Has escrito %1. Mira otra vez: %2.</translation>
+        <translation>Has escrito %1. Mira otra vez: %2.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 for a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Atascado? Pulsa F1 para tener una pista.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation type="unfinished">Esta operación está terminada. Haz clic en «%1» para hacer otra.</translation>
+        <translation>Esta operación está terminada. Haz clic en «%1» para hacer otra.</translation>
     </message>
 </context>
 <context>

@@ -5,221 +5,221 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation type="unfinished">les unités du premier produit partiel</translation>
+        <translation>les unités du premier produit partiel</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation type="unfinished">les dizaines du premier produit partiel</translation>
+        <translation>les dizaines du premier produit partiel</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation type="unfinished">les centaines du premier produit partiel</translation>
+        <translation>les centaines du premier produit partiel</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation type="unfinished">les dizaines du deuxième produit partiel</translation>
+        <translation>les dizaines du deuxième produit partiel</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation type="unfinished">les centaines du deuxième produit partiel</translation>
+        <translation>les centaines du deuxième produit partiel</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation type="unfinished">les milliers du deuxième produit partiel</translation>
+        <translation>les milliers du deuxième produit partiel</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
-        <translation type="unfinished">les unités du résultat</translation>
+        <translation>les unités du résultat</translation>
     </message>
     <message>
         <source>the tens of the answer</source>
-        <translation type="unfinished">les dizaines du résultat</translation>
+        <translation>les dizaines du résultat</translation>
     </message>
     <message>
         <source>the hundreds of the answer</source>
-        <translation type="unfinished">les centaines du résultat</translation>
+        <translation>les centaines du résultat</translation>
     </message>
     <message>
         <source>the thousands of the answer</source>
-        <translation type="unfinished">les milliers du résultat</translation>
+        <translation>les milliers du résultat</translation>
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 × %2, plus la retenue de %3</translation>
+        <translation>%1 × %2, plus la retenue de %3</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished">%1 × %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 + %2, plus la retenue de %3</translation>
+        <translation>%1 + %2, plus la retenue de %3</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished">%1 + %2</translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation type="unfinished">%1, plus la retenue de %2</translation>
+        <translation>%1, plus la retenue de %2</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>seule la première ligne a un chiffre ici</translation>
     </message>
     <message>
         <source>only the second row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>seule la deuxième ligne a un chiffre ici</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation type="unfinished">Ensuite&#xa0;: %1&#xa0;: %2.</translation>
+        <translation>Maintenant, %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 × %2, puis ajoute la retenue de %3.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 × %2.</translation>
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 + %2, puis ajoute la retenue de %3.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 + %2.</translation>
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute la retenue de %1 au %2.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la première ligne arrive dans la colonne des unités&#xa0;: la deuxième commence sous les dizaines.</translation>
     </message>
     <message>
         <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule la deuxième ligne arrive dans la colonne des milliers&#xa0;: la première s&apos;arrête aux centaines.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation type="unfinished">%1 × %2 = %3, plus la retenue de %4 = %5</translation>
+        <translation>%1 × %2 = %3, plus la retenue de %4 = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished">%1 × %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation type="unfinished">Additionne la colonne&#xa0;: %1 + %2, plus la retenue de %3 = %4</translation>
+        <translation>Additionne la colonne&#xa0;: %1 + %2, plus la retenue de %3 = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation type="unfinished">Additionne la colonne&#xa0;: %1 + %2 = %3</translation>
+        <translation>Additionne la colonne&#xa0;: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation type="unfinished">Additionne la colonne&#xa0;: %1, plus la retenue de %2 = %3</translation>
+        <translation>Additionne la colonne&#xa0;: %1, plus la retenue de %2 = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à additionner dans cette colonne. Écris %1.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Écris %2 et retiens %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Écris %2.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 + %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 + %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à additionner dans cette colonne. Clique sur la case et tape %1 à la place de ton chiffre.</translation>
     </message>
     <message>
         <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
         <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Retiens %3. Clique sur la case et tape %4 à la place de ton chiffre.</translation>
     </message>
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Clique sur la case et tape %3 à la place de ton chiffre.</translation>
     </message>
     <message>
         <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est %2 × %3 sans la retenue de %4.</translation>
     </message>
     <message>
         <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est la colonne sans la retenue de %2.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est la retenue. Dans la case, on écrit les unités du résultat.</translation>
     </message>
     <message>
         <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
         <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est (%2 + %3) × %4, la retenue de %3 a été multipliée aussi. Calcule %2 × %4 puis ajoute %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. Tu as multiplié par %2, mais sur cette ligne, on multiplie par %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. La deuxième ligne commence une colonne plus à gauche&#xa0;: son %2 n&apos;est pas ici.</translation>
     </message>
     <message>
         <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. Le %2 que tu as ajouté est dans la colonne d&apos;à côté, pas dans celle-ci.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est seulement le %2 de la première ligne. Ajoute aussi le %3 en dessous.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est seulement le %2 de la deuxième ligne. Ajoute aussi le %3 au-dessus.</translation>
     </message>
     <message>
         <source>You wrote %1. Check %2 × %3 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. Vérifie encore une fois %2 × %3.</translation>
     </message>
     <message>
         <source>You wrote %1. A box takes one digit only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. Une case ne prend qu&apos;un seul chiffre.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit %1. C&apos;est le résultat entier&#xa0;: dans la case, on écrit les unités, et on retient les dizaines.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation type="unfinished">Tu as écrit %1. Regarde encore&#xa0;: %2.</translation>
+        <translation>Tu as écrit %1. Regarde encore&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 for a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqué&#xa0;? Appuie sur F1 pour avoir un indice.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation type="unfinished">Ce calcul est terminé. Clique sur «&#xa0;%1&#xa0;» pour en avoir un autre.</translation>
+        <translation>Ce calcul est terminé. Clique sur «&#xa0;%1&#xa0;» pour en avoir un autre.</translation>
     </message>
 </context>
 <context>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Karvel is a drill for written long multiplication: a three-digit number times a two-digit number, laid out as digit boxes the way it is taught on paper, with the two partial products and the answer beneath a rule.</source>
-        <translation>Karvel est un exercice de multiplication posée : un nombre à trois chiffres multiplié par un nombre à deux chiffres, présenté en cases comme on l&apos;apprend sur papier, avec les deux produits partiels et le résultat sous un trait.</translation>
+        <translation>Karvel est un exercice de multiplication posée&#xa0;: un nombre à trois chiffres multiplié par un nombre à deux chiffres, présenté en cases comme on l&apos;apprend sur papier, avec les deux produits partiels et le résultat sous un trait.</translation>
     </message>
     <message>
         <source>The learner clicks the box that ought to be done next, then types its digit. Right choices and right digits raise the score, wrong ones lower it, and two message lines say what happened and what to do next, until the problem is completed and a new one can be drawn.</source>
@@ -488,7 +488,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     </message>
     <message>
         <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre ; F1 donne un indice</translation>
+        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre&#xa0;; F1 donne un indice</translation>
     </message>
     <message>
         <source>Hint</source>

@@ -5,221 +5,221 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation type="unfinished">le unità del primo prodotto parziale</translation>
+        <translation>le unità del primo prodotto parziale</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation type="unfinished">le decine del primo prodotto parziale</translation>
+        <translation>le decine del primo prodotto parziale</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation type="unfinished">le centinaia del primo prodotto parziale</translation>
+        <translation>le centinaia del primo prodotto parziale</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation type="unfinished">le decine del secondo prodotto parziale</translation>
+        <translation>le decine del secondo prodotto parziale</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation type="unfinished">le centinaia del secondo prodotto parziale</translation>
+        <translation>le centinaia del secondo prodotto parziale</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation type="unfinished">le migliaia del secondo prodotto parziale</translation>
+        <translation>le migliaia del secondo prodotto parziale</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
-        <translation type="unfinished">le unità del risultato</translation>
+        <translation>le unità del risultato</translation>
     </message>
     <message>
         <source>the tens of the answer</source>
-        <translation type="unfinished">le decine del risultato</translation>
+        <translation>le decine del risultato</translation>
     </message>
     <message>
         <source>the hundreds of the answer</source>
-        <translation type="unfinished">le centinaia del risultato</translation>
+        <translation>le centinaia del risultato</translation>
     </message>
     <message>
         <source>the thousands of the answer</source>
-        <translation type="unfinished">le migliaia del risultato</translation>
+        <translation>le migliaia del risultato</translation>
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 × %2, più il riporto di %3</translation>
+        <translation>%1 × %2, più il riporto di %3</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished">%1 × %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 + %2, più il riporto di %3</translation>
+        <translation>%1 + %2, più il riporto di %3</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished">%1 + %2</translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation type="unfinished">%1, più il riporto di %2</translation>
+        <translation>%1, più il riporto di %2</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>solo la prima riga ha una cifra lì</translation>
     </message>
     <message>
         <source>only the second row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>solo la seconda riga ha una cifra lì</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation type="unfinished">Adesso: %1: %2.</translation>
+        <translation>Adesso: %1: %2.</translation>
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola %1 × %2, poi aggiungi il riporto di %3.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola %1 × %2.</translation>
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola %1 + %2, poi aggiungi il riporto di %3.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola %1 + %2.</translation>
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi il riporto di %1 alla cifra %2.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la prima riga arriva alla colonna delle unità: la seconda comincia sotto le decine.</translation>
     </message>
     <message>
         <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo la seconda riga arriva alla colonna delle migliaia: la prima finisce alle centinaia.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation type="unfinished">%1 × %2 = %3, più il riporto di %4 = %5</translation>
+        <translation>%1 × %2 = %3, più il riporto di %4 = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished">%1 × %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation type="unfinished">Somma la colonna: %1 + %2, più il riporto di %3 = %4</translation>
+        <translation>Somma la colonna: %1 + %2, più il riporto di %3 = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation type="unfinished">Somma la colonna: %1 + %2 = %3</translation>
+        <translation>Somma la colonna: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation type="unfinished">Somma la colonna: %1, più il riporto di %2 = %3</translation>
+        <translation>Somma la colonna: %1, più il riporto di %2 = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa colonna non c&apos;è niente da sommare. Scrivi %1.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Scrivi %2 e riporta %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Scrivi %2.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 + %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 + %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non c&apos;è niente da sommare. Clicca sulla casella e scrivi %1 al posto della tua cifra.</translation>
     </message>
     <message>
         <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
         <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Riporta %3. Clicca sulla casella e scrivi %4 al posto della tua cifra.</translation>
     </message>
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Clicca sulla casella e scrivi %3 al posto della tua cifra.</translation>
     </message>
     <message>
         <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È %2 × %3 senza il riporto di %4.</translation>
     </message>
     <message>
         <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È la colonna senza il riporto di %2.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È il riporto. Nella casella vanno le unità del risultato.</translation>
     </message>
     <message>
         <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
         <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È (%2 + %3) × %4, così anche il riporto di %3 viene moltiplicato. Calcola %2 × %4 e aggiungi %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. Hai moltiplicato per %2, ma in questa riga si moltiplica per %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. La seconda riga comincia una colonna più a sinistra: la sua cifra %2 non va qui.</translation>
     </message>
     <message>
         <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. La cifra %2 che hai aggiunto sta nella colonna accanto, non in questa.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È solo la cifra %2 della prima riga. Aggiungi anche la cifra %3 che sta sotto.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È solo la cifra %2 della seconda riga. Aggiungi anche la cifra %3 che sta sopra.</translation>
     </message>
     <message>
         <source>You wrote %1. Check %2 × %3 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. Ricontrolla %2 × %3.</translation>
     </message>
     <message>
         <source>You wrote %1. A box takes one digit only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. In una casella va una cifra sola.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto %1. È il risultato intero: nella casella vanno le unità, e le decine si riportano.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation type="unfinished">Hai scritto %1. Guarda di nuovo: %2.</translation>
+        <translation>Hai scritto %1. Guarda di nuovo: %2.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 for a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccato? Premi F1 per avere un suggerimento.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation type="unfinished">Questa operazione è finita. Clicca su «%1» per averne una nuova.</translation>
+        <translation>Questa operazione è finita. Clicca su «%1» per averne una nuova.</translation>
     </message>
 </context>
 <context>

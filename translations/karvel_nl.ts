@@ -5,221 +5,221 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation type="unfinished">de eenheden van de eerste tussenuitkomst</translation>
+        <translation>de eenheden van de eerste tussenuitkomst</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation type="unfinished">de tientallen van de eerste tussenuitkomst</translation>
+        <translation>de tientallen van de eerste tussenuitkomst</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation type="unfinished">de honderdtallen van de eerste tussenuitkomst</translation>
+        <translation>de honderdtallen van de eerste tussenuitkomst</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation type="unfinished">de tientallen van de tweede tussenuitkomst</translation>
+        <translation>de tientallen van de tweede tussenuitkomst</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation type="unfinished">de honderdtallen van de tweede tussenuitkomst</translation>
+        <translation>de honderdtallen van de tweede tussenuitkomst</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation type="unfinished">de duizendtallen van de tweede tussenuitkomst</translation>
+        <translation>de duizendtallen van de tweede tussenuitkomst</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
-        <translation type="unfinished">de eenheden van de uitkomst</translation>
+        <translation>de eenheden van de uitkomst</translation>
     </message>
     <message>
         <source>the tens of the answer</source>
-        <translation type="unfinished">de tientallen van de uitkomst</translation>
+        <translation>de tientallen van de uitkomst</translation>
     </message>
     <message>
         <source>the hundreds of the answer</source>
-        <translation type="unfinished">de honderdtallen van de uitkomst</translation>
+        <translation>de honderdtallen van de uitkomst</translation>
     </message>
     <message>
         <source>the thousands of the answer</source>
-        <translation type="unfinished">de duizendtallen van de uitkomst</translation>
+        <translation>de duizendtallen van de uitkomst</translation>
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 × %2, plus de onthouden %3</translation>
+        <translation>%1 × %2, plus de onthouden %3</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished">%1 × %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 + %2, plus de onthouden %3</translation>
+        <translation>%1 + %2, plus de onthouden %3</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished">%1 + %2</translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation type="unfinished">%1, plus de onthouden %2</translation>
+        <translation>%1, plus de onthouden %2</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de eerste rij heeft daar een cijfer</translation>
     </message>
     <message>
         <source>only the second row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen de tweede rij heeft daar een cijfer</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation type="unfinished">Hierna: %1: %2.</translation>
+        <translation>Nu: %1: %2.</translation>
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reken %1 × %2 uit en tel er dan de onthouden %3 bij op.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reken %1 × %2 uit.</translation>
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reken %1 + %2 uit en tel er dan de onthouden %3 bij op.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reken %1 + %2 uit.</translation>
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel de onthouden %1 op bij de %2.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de eerste rij komt tot in de eenheden: de tweede begint onder de tientallen.</translation>
     </message>
     <message>
         <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen de tweede rij komt tot in de duizendtallen: de eerste stopt bij de honderdtallen.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation type="unfinished">%1 × %2 = %3, plus de onthouden %4 = %5</translation>
+        <translation>%1 × %2 = %3, plus de onthouden %4 = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished">%1 × %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation type="unfinished">Tel de kolom op: %1 + %2, plus de onthouden %3 = %4</translation>
+        <translation>Tel de kolom op: %1 + %2, plus de onthouden %3 = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation type="unfinished">Tel de kolom op: %1 + %2 = %3</translation>
+        <translation>Tel de kolom op: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation type="unfinished">Tel de kolom op: %1, plus de onthouden %2 = %3</translation>
+        <translation>Tel de kolom op: %1, plus de onthouden %2 = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deze kolom valt niets op te tellen. Schrijf %1 op.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Schrijf %2 op en onthoud %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Schrijf %2 op.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 + %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 + %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deze kolom valt niets op te tellen. Klik op het vakje en typ %1 in plaats van jouw cijfer.</translation>
     </message>
     <message>
         <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
         <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Onthoud %3. Klik op het vakje en typ %4 in plaats van jouw cijfer.</translation>
     </message>
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Klik op het vakje en typ %3 in plaats van jouw cijfer.</translation>
     </message>
     <message>
         <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat is %2 × %3 zonder de onthouden %4.</translation>
     </message>
     <message>
         <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat is de kolom zonder de onthouden %2.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat moet je onthouden. In het vakje komen de eenheden van de uitkomst.</translation>
     </message>
     <message>
         <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
         <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat is (%2 + %3) × %4, dus de onthouden %3 ging ook keer. Reken %2 × %4 plus %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat is keer %2, maar deze rij gaat keer %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. De tweede rij begint een kolom verder links: haar %2 hoort hier niet.</translation>
     </message>
     <message>
         <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. De %2 die je erbij telde, staat in de kolom ernaast, niet in deze.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat is alleen de %2 van de eerste rij. Tel de %3 eronder er ook bij op.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Dat is alleen de %2 van de tweede rij. Tel de %3 erboven er ook bij op.</translation>
     </message>
     <message>
         <source>You wrote %1. Check %2 × %3 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. Reken %2 × %3 nog eens na.</translation>
     </message>
     <message>
         <source>You wrote %1. A box takes one digit only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven. In een vakje past maar één cijfer.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt %1 opgeschreven, de hele uitkomst. In het vakje komen de eenheden, onthoud de tientallen.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation type="unfinished">Je schreef %1. Kijk nog eens: %2.</translation>
+        <translation>Je hebt %1 opgeschreven. Kijk nog eens: %2.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 for a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vast? Druk op F1 voor een tip.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation type="unfinished">Deze som is af. Klik op ‘%1’ voor een nieuwe.</translation>
+        <translation>Deze som is af. Klik op ‘%1’ voor een nieuwe.</translation>
     </message>
 </context>
 <context>

@@ -5,221 +5,221 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation type="unfinished">as unidades do primeiro produto parcial</translation>
+        <translation>as unidades do primeiro produto parcial</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation type="unfinished">as dezenas do primeiro produto parcial</translation>
+        <translation>as dezenas do primeiro produto parcial</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation type="unfinished">as centenas do primeiro produto parcial</translation>
+        <translation>as centenas do primeiro produto parcial</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation type="unfinished">as dezenas do segundo produto parcial</translation>
+        <translation>as dezenas do segundo produto parcial</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation type="unfinished">as centenas do segundo produto parcial</translation>
+        <translation>as centenas do segundo produto parcial</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation type="unfinished">as unidades de milhar do segundo produto parcial</translation>
+        <translation>as unidades de milhar do segundo produto parcial</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
-        <translation type="unfinished">as unidades do resultado</translation>
+        <translation>as unidades do resultado</translation>
     </message>
     <message>
         <source>the tens of the answer</source>
-        <translation type="unfinished">as dezenas do resultado</translation>
+        <translation>as dezenas do resultado</translation>
     </message>
     <message>
         <source>the hundreds of the answer</source>
-        <translation type="unfinished">as centenas do resultado</translation>
+        <translation>as centenas do resultado</translation>
     </message>
     <message>
         <source>the thousands of the answer</source>
-        <translation type="unfinished">as unidades de milhar do resultado</translation>
+        <translation>as unidades de milhar do resultado</translation>
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 × %2, mais o %3 que subiu</translation>
+        <translation>%1 × %2, mais o %3 que subiu</translation>
     </message>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished">%1 × %2</translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation type="unfinished">%1 + %2, mais o %3 que subiu</translation>
+        <translation>%1 + %2, mais o %3 que subiu</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished">%1 + %2</translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation type="unfinished">%1, mais o %2 que subiu</translation>
+        <translation>%1, mais o %2 que subiu</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>só a primeira linha tem algarismo aí</translation>
     </message>
     <message>
         <source>only the second row has a digit there</source>
-        <translation type="unfinished"></translation>
+        <translation>só a segunda linha tem algarismo aí</translation>
     </message>
     <message>
         <source>Next: %1: %2.</source>
         <extracomment>Names the next box and what is worked out there, e.g. &quot;Next: the ones of the first row: 4 × 7.&quot; %1 is a place such as &quot;the ones of the first row&quot;, %2 the work.</extracomment>
-        <translation type="unfinished">Agora: %1: %2.</translation>
+        <translation>Agora: %1: %2.</translation>
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 × %2 e depois some o %3 que subiu.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 × %2.</translation>
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 + %2 e depois some o %3 que subiu.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcule %1 + %2.</translation>
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Some o %1 que subiu ao %2.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só a primeira linha chega à coluna das unidades: a segunda começa embaixo das dezenas.</translation>
     </message>
     <message>
         <source>Only the second row reaches the thousands column: the first row ends at the hundreds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só a segunda linha chega à coluna das unidades de milhar: a primeira termina nas centenas.</translation>
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation type="unfinished">%1 × %2 = %3, mais o %4 que subiu = %5</translation>
+        <translation>%1 × %2 = %3, mais o %4 que subiu = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
-        <translation type="unfinished">%1 × %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation type="unfinished">Some a coluna: %1 + %2, mais o %3 que subiu = %4</translation>
+        <translation>Some a coluna: %1 + %2, mais o %3 que subiu = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
-        <translation type="unfinished">Some a coluna: %1 + %2 = %3</translation>
+        <translation>Some a coluna: %1 + %2 = %3</translation>
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation type="unfinished">Some a coluna: %1, mais o %2 que subiu = %3</translation>
+        <translation>Some a coluna: %1, mais o %2 que subiu = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta coluna não há nada para somar. Escreva o %1.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Escreva o %2 e vai %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Escreva o %2.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 + %3</translation>
     </message>
     <message>
         <source>%1 + %2 + %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2 + %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Click the box and type %1. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta coluna não há nada para somar. Clique no quadradinho e digite o %1 no lugar do seu.</translation>
     </message>
     <message>
         <source>%1 = %2. Carry %3. Click the box and type %4. It replaces yours.</source>
         <extracomment>%1 is a sum such as &quot;3 × 7 + 6&quot;, %2 its result; %4 is the digit to type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Vai %3. Clique no quadradinho e digite o %4 no lugar do seu.</translation>
     </message>
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 = %2. Clique no quadradinho e digite o %3 no lugar do seu.</translation>
     </message>
     <message>
         <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é %2 × %3 sem o %4 que subiu.</translation>
     </message>
     <message>
         <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é a coluna sem o %2 que subiu.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é o que sobe. No quadradinho fica a unidade do resultado.</translation>
     </message>
     <message>
         <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
         <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é (%2 + %3) × %4, o %3 que subiu também foi multiplicado. Calcule %2 × %4 mais %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é vezes %2, mas esta linha é vezes %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. A segunda linha começa uma coluna mais à esquerda: o %2 dela não fica aqui.</translation>
     </message>
     <message>
         <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. O %2 que somou está na coluna do lado, não nesta.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é só o %2 da primeira linha. Some também o %3 embaixo dele.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é só o %2 da segunda linha. Some também o %3 em cima dele.</translation>
     </message>
     <message>
         <source>You wrote %1. Check %2 × %3 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Confira de novo %2 × %3.</translation>
     </message>
     <message>
         <source>You wrote %1. A box takes one digit only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. No quadradinho cabe um algarismo só.</translation>
     </message>
     <message>
         <source>You wrote %1. That is the whole result: the box takes its ones, and the tens are carried.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você escreveu %1. Isso é o resultado inteiro: no quadradinho fica a unidade, e a dezena sobe.</translation>
     </message>
     <message>
         <source>You wrote %1. Look again: %2.</source>
         <extracomment>%2 is the work, e.g. &quot;4 × 7, plus the 2 you carried&quot;.</extracomment>
-        <translation type="unfinished">Você escreveu %1. Olhe de novo: %2.</translation>
+        <translation>Você escreveu %1. Olhe de novo: %2.</translation>
     </message>
     <message>
         <source>Stuck? Press F1 for a hint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empacou? Aperte F1 para ganhar uma dica.</translation>
     </message>
     <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
-        <translation type="unfinished">Esta conta acabou. Clique em “%1” para fazer outra.</translation>
+        <translation>Esta conta acabou. Clique em “%1” para fazer outra.</translation>
     </message>
 </context>
 <context>

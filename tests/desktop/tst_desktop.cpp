@@ -93,8 +93,12 @@ QString Describe(const QString &what, const Reading &r) {
         .arg(r.contrast, 0, 'f', 1);
 }
 
-// Every kind of hint on the help line, on 139 x 37 (973, 417, 5143): which box, the working
-// with and without a carry, each slip the hint names, how to put it right, and the end.
+// Every kind of hint on the help line, on 139 x 37 (973, 417, 5143) and then 147 x 32 (294,
+// 441, 4704): which box, the work to do, the working with and without a carry, each slip said
+// unasked as the digit is typed (the carry left out, the carry written, the carry multiplied,
+// the other multiplier digit, the whole result, a fact slip, the next column, the second row's
+// shift, one row only), the pointer to F1, the slip asked for, how to put it right, and the end.
+// An entry that no slip explains yet leaves the pointer on the line.
 void WalkThroughHints(const Window &w, const std::function<void(const QString &)> &check) {
     const auto hint = [&](const QString &state) {
         w.PressF1();
@@ -103,33 +107,76 @@ void WalkThroughHints(const Window &w, const std::function<void(const QString &)
     const auto enter = [&](const QString &entry) {
         w.StepBox()->selectAll();
         w.Type(w.StepBox(), entry);
+        check(QStringLiteral("unasked, you wrote ") + entry);
     };
+    // The right digit over a wrong one: the step is done and its hints go.
+    const auto putRight = [&] {
+        w.StepBox()->selectAll();
+        w.Type(w.StepBox(), w.StepDigit());
+    };
+    const auto workTo = [&](int step) {
+        while (w->Progress < step)
+            w.WorkStep();
+    };
+    // 9 x 7: the box not chosen yet.
     hint(QStringLiteral("which box"));
     hint(QStringLiteral("working"));
     w.WorkStep();
+    // 3 x 7 + 6 = 27, the box chosen: the work, then slips typed one after another: the carry
+    // left out, the carry written, the carry multiplied, the other multiplier digit, one no slip
+    // explains, the whole result, a digit too many, and two fact slips (4 x 7 + 6, 3 x 8 + 6).
     w.Click(w.StepBox());
-    for (const char *slip : {"1", "2", "3", "5", "6", "47"}) {
+    hint(QStringLiteral("the work to do"));
+    for (const char *slip : {"1", "2", "3", "5", "6", "27", "47", "4", "0"})
         enter(QLatin1String(slip));
-        hint(QStringLiteral("you wrote %1").arg(QLatin1String(slip)));
-    }
+    hint(QStringLiteral("you wrote 0"));
     hint(QStringLiteral("put it right"));
+    putRight();
+    // 3 x 3 + 2 = 11.
+    workTo(5);
+    hint(QStringLiteral("which box, with a carry"));
     hint(QStringLiteral("working with a carry"));
-    enter(w.StepDigit());
-    while (w->Progress < 7)
-        w.WorkStep();
-    hint(QStringLiteral("bring down"));
+    // The ones of the answer: one digit.
+    workTo(7);
+    hint(QStringLiteral("which box, one digit"));
     hint(QStringLiteral("nothing to add"));
-    while (w->Progress < 9)
-        w.WorkStep();
+    w.WorkStep();
+    // 7 + 7 = 14: the next column's 9, one row's 7 alone, the second row's 1 unshifted, the carry.
     w.Click(w.StepBox());
-    for (const char *slip : {"0", "4"}) {
+    hint(QStringLiteral("the work to do in a sum"));
+    for (const char *slip : {"6", "7", "8", "1"})
         enter(QLatin1String(slip));
-        hint(QStringLiteral("you wrote %1 in the sum").arg(QLatin1String(slip)));
-    }
-    enter(w.StepDigit());
+    hint(QStringLiteral("put it right in a sum"));
+    putRight();
+    // 9 + 1 + 1 = 11: the carry left out, the second row's 4 unshifted, the next column's 7.
+    hint(QStringLiteral("which box in a sum with a carry"));
     hint(QStringLiteral("a column with a carry"));
+    w.Click(w.StepBox());
+    for (const char *slip : {"0", "4", "9"})
+        enter(QLatin1String(slip));
+    hint(QStringLiteral("put it right in a sum with a carry"));
+    putRight();
+    // 4 + 1: one digit and the carry.
+    w.Click(w.StepBox());
+    hint(QStringLiteral("the work to do with one digit and a carry"));
+    hint(QStringLiteral("working with one digit and a carry"));
     w.WorkStep();
     hint(QStringLiteral("done"));
+
+    // 147 x 32: the columns of one digit, with the box chosen first.
+    ScriptedRandom script;
+    ScopedRandomSource scoped(ScriptFor(147, 32, &script));
+    w.Menu(w->NewProblem1);
+    workTo(7);
+    w.Click(w.StepBox());
+    hint(QStringLiteral("the work to do in the ones"));
+    workTo(10);
+    w.Click(w.StepBox());
+    hint(QStringLiteral("the work to do in the thousands"));
+    hint(QStringLiteral("nothing to add in the thousands"));
+    w.Type(w.StepBox(), QStringLiteral("9"));
+    hint(QStringLiteral("you wrote 9 in the thousands"));
+    hint(QStringLiteral("put it right in the thousands"));
 }
 
 } // namespace

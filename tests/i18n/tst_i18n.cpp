@@ -1,4 +1,7 @@
+#include "hinttext.h"
 #include "languages.h"
+#include "mistakes.h"
+#include "papersteps.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
@@ -89,7 +92,224 @@ QString Placeholders(const QString &text) {
     return found.join(QLatin1Char(' '));
 }
 
+// The keys a text names ("F1"), in order.
+QString Keys(const QString &text) {
+    QStringList found;
+    static const QRegularExpression key(QStringLiteral("\\bF[0-9]{1,2}\\b"));
+    for (auto it = key.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    return found.join(QLatin1Char(' '));
+}
+
+// A hint as the window asks for it: the stage, the step, and after a wrong entry what the
+// entry looks like.
+struct HintCase {
+    enum Stage { Next, Work, Working, WorkingOverEntry, Slip, Pointer, Done };
+    Stage stage = Next;
+    PaperMethod::Step step;
+    PaperMethod::Diagnosis diagnosis;
+};
+
+// Numbers that stand for the roles in a step, no two alike, so that where each lands in a
+// sentence shows which role it took there.
+enum Marker {
+    kA = 11,
+    kB = 12,
+    kCarryIn = 13,
+    kResult = 14,
+    kDigit = 15,
+    kCarryOut = 16,
+    kUsed = 17
+};
+const QString kEntry = QStringLiteral("18");
+
+PaperMethod::Step Marked(PaperMethod::Step s) {
+    using PaperMethod::NoDigit;
+    s.a = s.a == NoDigit ? NoDigit : kA;
+    s.b = s.b == NoDigit ? NoDigit : kB;
+    s.carryIn = s.carryIn ? kCarryIn : 0;
+    s.result = kResult;
+    s.digit = kDigit;
+    s.carryOut = s.carryOut ? kCarryOut : 0;
+    return s;
+}
+
+QString Render(const HintCase &h) {
+    switch (h.stage) {
+    case HintCase::Next:
+        return HintText::Next(h.step);
+    case HintCase::Work:
+        return HintText::Work(h.step);
+    case HintCase::Working:
+        return HintText::Working(h.step, false);
+    case HintCase::WorkingOverEntry:
+        return HintText::Working(h.step, true);
+    case HintCase::Slip:
+        return HintText::Slip(h.step, h.diagnosis, kEntry);
+    case HintCase::Pointer:
+        return HintText::Pointer();
+    case HintCase::Done:
+        break;
+    }
+    return HintText::Done(QCoreApplication::translate("TKarvelf1", "New problem"));
+}
+
+// Where the order of words gives a number its role: the digit written and the carry passed on,
+// the multiplier digit used and the row's own, the carry that came in and the digits it is
+// added to.
+enum class Role {
+    Equals,
+    Write,
+    Carry,
+    Type,
+    UsedMultiplier,
+    RowMultiplier,
+    OneRow,
+    OtherRow,
+    Plus,
+    AddCarry,
+    Without,
+    Lone
+};
+
+// Each role's words in each language: the word a number in that role comes after, with no other
+// role's word between them.
+QRegularExpression RoleWords(const QString &language, Role role) {
+    static const QHash<QString, QStringList> words{
+        // Equals, Write, Carry, Type, UsedMultiplier, RowMultiplier, OneRow, OtherRow, Plus,
+        // AddCarry, Without, Lone
+        {QStringLiteral("en"),
+         {"=", "\\bWrite\\b", "\\b[Cc]arry\\b", "\\btype\\b", "\\bmultiplying by\\b",
+          "\\bthis row\\b", "\\bonly\\b", "\\bAdd\\b", "\\bplus\\b", "\\b[Aa]dd\\b",
+          "\\bwithout\\b", "\\bto the\\b"}},
+        {QStringLiteral("de"),
+         {"=", "\\bSchreib\\b", "\\b[Mm]erke?\\b", "\\btippe\\b", "\\bwäre\\b",
+          "\\bdieser Zeile\\b", "\\bnur\\b", "\\bZähle\\b", "\\bplus\\b", "\\b[Zz]ähle\\b",
+          "\\bohne\\b", "\\bzur\\b"}},
+        {QStringLiteral("fr"),
+         {"=", "\\bÉcris\\b", "\\b[Rr]etiens\\b", "\\btape\\b", "\\bmultiplié par\\b",
+          "\\bcette ligne\\b", "\\bseulement\\b", "\\bAjoute\\b", "\\bplus\\b", "\\b[Aa]joute\\b",
+          "\\bsans\\b", "\\bau\\b"}},
+        {QStringLiteral("es"),
+         {"=", "\\bEscribe\\b", "\\b[Tt]e llevas\\b", "\\bcasilla y escribe\\b",
+          "\\bmultiplicar por\\b", "\\besta fila\\b", "\\bsolo\\b", "\\bSúmale\\b", "\\bmás\\b",
+          "\\b(?:[Ss]uma|el)\\b", "\\bsin\\b", "\\bal\\b"}},
+        {QStringLiteral("it"),
+         {"=", "\\bScrivi\\b", "\\b[Rr]iporta\\b", "\\bcasella e scrivi\\b",
+          "\\bmoltiplicato per\\b", "\\bquesta riga\\b", "\\bsolo\\b", "\\bAggiungi\\b",
+          "\\bpiù\\b", "\\b[Aa]ggiungi\\b", "\\bsenza\\b", "\\balla cifra\\b"}},
+        {QStringLiteral("nl"),
+         {"=", "\\bSchrijf\\b", "\\b[Oo]nthoud\\b", "\\btyp\\b", "\\bDat is keer\\b",
+          "\\bdeze rij\\b", "\\balleen\\b", "\\bTel\\b", "\\bplus\\b", "\\b[Tt]el\\b",
+          "\\bzonder\\b", "\\bbij de\\b"}},
+        {QStringLiteral("pt_BR"),
+         {"=", "\\bEscreva\\b", "\\b[Vv]ai\\b", "\\bdigite\\b", "\\bIsso é vezes\\b",
+          "\\besta linha\\b", "\\bsó\\b", "\\bSome\\b", "\\bmais\\b", "\\b[Ss]ome\\b", "\\bsem\\b",
+          "\\bao\\b"}},
+    };
+    return QRegularExpression(words.value(language).value(int(role)),
+                              QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// The roles whose words a hint must put each marker after.
+QList<QPair<int, Role>> RolesOf(const HintCase &h) {
+    using namespace PaperMethod;
+    const Step &s = h.step;
+    const bool nothingToAdd =
+        s.work == PaperMethod::Work::Sum && s.carryIn == 0 && (s.a == NoDigit || s.b == NoDigit);
+    QList<QPair<int, Role>> roles;
+    switch (h.stage) {
+    case HintCase::Next:
+        if (s.carryIn)
+            roles << qMakePair(int(kCarryIn), Role::Plus);
+        break;
+    case HintCase::Work:
+        if (s.carryIn)
+            roles << qMakePair(int(kCarryIn), Role::AddCarry);
+        if (s.carryIn && (s.a == NoDigit || s.b == NoDigit))
+            roles << qMakePair(int(s.a == NoDigit ? kB : kA), Role::Lone);
+        break;
+    case HintCase::Working:
+        roles << qMakePair(int(kDigit), Role::Write);
+        if (s.carryIn)
+            roles << qMakePair(int(kCarryIn), Role::Plus);
+        if (!nothingToAdd)
+            roles << qMakePair(int(kResult), Role::Equals);
+        if (s.carryOut)
+            roles << qMakePair(int(kCarryOut), Role::Carry);
+        break;
+    case HintCase::WorkingOverEntry:
+        roles << qMakePair(int(kDigit), Role::Type);
+        if (!nothingToAdd)
+            roles << qMakePair(int(kResult), Role::Equals);
+        if (s.carryOut)
+            roles << qMakePair(int(kCarryOut), Role::Carry);
+        break;
+    case HintCase::Slip:
+        if (h.diagnosis.mistake == Mistake::CarryLeftOut)
+            roles << qMakePair(int(kCarryIn), Role::Without);
+        if (h.diagnosis.mistake == Mistake::OtherMultiplierDigit)
+            roles << qMakePair(int(kUsed), Role::UsedMultiplier)
+                  << qMakePair(int(kB), Role::RowMultiplier);
+        if (h.diagnosis.mistake == Mistake::OneRowOnly) {
+            const bool first = h.diagnosis.usedRow == Row::First;
+            roles << qMakePair(int(first ? kA : kB), Role::OneRow)
+                  << qMakePair(int(first ? kB : kA), Role::OtherRow);
+        }
+        break;
+    default:
+        break;
+    }
+    return roles;
+}
+
+// What is wrong with the places of the numbers in a rendered hint, or nothing.
+QStringList MisplacedNumbers(const QString &language, const HintCase &h, const QString &text) {
+    QStringList problems;
+    const QList<QPair<int, Role>> roles = RolesOf(h);
+    QList<QPair<qsizetype, Role>> words; // where each role's words stand
+    for (const auto &[marker, role] : roles) {
+        const QRegularExpression word = RoleWords(language, role);
+        if (!word.isValid() || word.pattern().isEmpty()) {
+            problems << QStringLiteral("no words for a role in ") + language;
+            return problems;
+        }
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            words << qMakePair(it.next().capturedStart(), role);
+    }
+    for (const auto &[marker, role] : roles) {
+        const QRegularExpression number(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(marker));
+        for (auto it = number.globalMatch(text); it.hasNext();) {
+            const qsizetype at = it.next().capturedStart();
+            qsizetype nearest = -1;
+            Role after = role;
+            for (const auto &[where, whose] : words)
+                if (where < at && where > nearest) {
+                    nearest = where;
+                    after = whose;
+                }
+            if (nearest < 0 || after != role)
+                problems << QStringLiteral("%1 does not stand where its role's words put it in "
+                                           "\"%2\"")
+                                .arg(marker)
+                                .arg(text);
+        }
+    }
+    return problems;
+}
+
+// The numbers in a text, in order of size; a key's name ("F1") is no number.
+QStringList Numbers(const QString &text) {
+    QStringList found;
+    static const QRegularExpression number(QStringLiteral("(?<![A-Za-z0-9])[0-9]+"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(HintCase)
 
 class TstI18n : public QObject {
     Q_OBJECT
@@ -185,6 +405,8 @@ private slots:
                     problems << QStringLiteral("not finished: ") + source;
                 else if (Placeholders(translation) != Placeholders(source))
                     problems << QStringLiteral("placeholders differ: ") + source;
+                else if (Keys(translation) != Keys(source))
+                    problems << QStringLiteral("another key named: ") + translation;
             }
         }
         QVERIFY(messages > 40);
@@ -266,6 +488,79 @@ private slots:
         QVERIFY(!xml.hasError());
         QVERIFY(messages > 40);
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+    }
+
+    // Every hint of two known problems, and every slip, in every language: the same numbers as
+    // in English, each in its role (the digit written and the carry passed on not swapped, nor
+    // the multiplier digit used and the row's own), the same key named, and no colon right after
+    // a number, which several of these languages read as a division. The step's numbers are
+    // replaced by markers, so that each can only be in one role.
+    void hintsPutEachNumberInItsRole_data() {
+        using namespace PaperMethod;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<HintCase>("hint");
+        QList<QPair<QString, HintCase>> hints;
+        for (const Problem problem : {Problem{139, 37}, Problem{147, 32}}) {
+            for (const Step &real : WorkOut(problem)) {
+                const QString name = QStringLiteral("%1 x %2 step %3: ")
+                                         .arg(problem.multiplicand)
+                                         .arg(problem.multiplier)
+                                         .arg(real.number);
+                const Step s = Marked(real);
+                hints << qMakePair(name + "next", HintCase{HintCase::Next, s, {}})
+                      << qMakePair(name + "work", HintCase{HintCase::Work, s, {}})
+                      << qMakePair(name + "working", HintCase{HintCase::Working, s, {}})
+                      << qMakePair(name + "working over an entry",
+                                   HintCase{HintCase::WorkingOverEntry, s, {}});
+            }
+        }
+        // The slips, each where it can happen on 139 x 37: a product with a carry (step 2),
+        // a sum of two digits with a carry (step 9), two digits without (step 8), one digit
+        // (step 7).
+        const Steps steps = WorkOut({139, 37});
+        const auto slip = [&](const char *name, int step, Diagnosis d) {
+            hints << qMakePair(QStringLiteral("slip, ") + QLatin1String(name),
+                               HintCase{HintCase::Slip, Marked(steps[std::size_t(step - 1)]), d});
+        };
+        slip("carry left out of a product", 2, {Mistake::CarryLeftOut});
+        slip("carry left out of a sum", 9, {Mistake::CarryLeftOut});
+        slip("carry written instead", 2, {Mistake::CarryWrittenInstead});
+        slip("carry added before multiplying", 2, {Mistake::CarryAddedBeforeMultiplying});
+        slip("other multiplier digit", 2, {Mistake::OtherMultiplierDigit, kUsed});
+        slip("next column", 8, {Mistake::WrongColumn, kUsed, Row::First, Column::Hundreds});
+        slip("second row shifted", 8, {Mistake::WrongColumn, kUsed, Row::Second, Column::Hundreds});
+        slip("first row only", 8, {Mistake::OneRowOnly, NoDigit, Row::First});
+        slip("second row only", 8, {Mistake::OneRowOnly, NoDigit, Row::Second});
+        slip("fact slip", 2, {Mistake::FactSlip});
+        slip("right digit with more", 2, {Mistake::RightDigitWithMore});
+        slip("whole result", 2, {Mistake::WholeResult});
+        slip("none, a product", 2, {});
+        slip("none, one digit", 7, {});
+        hints << qMakePair(QStringLiteral("pointer to F1"), HintCase{HintCase::Pointer, {}, {}})
+              << qMakePair(QStringLiteral("done"), HintCase{HintCase::Done, {}, {}});
+        for (const QString &language : TranslatedLanguages())
+            for (const auto &[name, hint] : hints)
+                QTest::newRow(qPrintable(language + QStringLiteral(", ") + name))
+                    << language << hint;
+    }
+    void hintsPutEachNumberInItsRole() {
+        QFETCH(QString, language);
+        QFETCH(HintCase, hint);
+        RemoveTranslations();
+        const QString english = Render(hint);
+        QVERIFY(!english.isEmpty());
+        // The markers' words are right in English, or the check would prove nothing.
+        const QStringList inEnglish = MisplacedNumbers(QStringLiteral("en"), hint, english);
+        QVERIFY2(inEnglish.isEmpty(), qPrintable(inEnglish.join(QLatin1Char('\n'))));
+        QCOMPARE(InstallTranslations({language}), language);
+        const QString translated = Render(hint);
+        QVERIFY2(translated != english, qPrintable(translated));
+        QCOMPARE(Numbers(translated), Numbers(english));
+        QCOMPARE(Keys(translated), Keys(english));
+        const QStringList misplaced = MisplacedNumbers(language, hint, translated);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+        static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
+        QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
     }
 
     // The problem in words, as a screen reader hears it at start-up and after "New problem":
