@@ -173,7 +173,7 @@ QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) 
             return tr("You wrote %1. The second row starts one column further left, so its %2 "
                       "is not in this column.")
                 .arg(wrote, Num(d.used));
-        return tr("You wrote %1. The %2 you added stands in the next column, not in this one.")
+        return tr("You wrote %1. The %2 in this sum belongs to the next column.")
             .arg(wrote, Num(d.used));
     case Mistake::OneRowOnly:
         if (d.usedRow == Row::First)

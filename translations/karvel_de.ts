@@ -185,8 +185,8 @@
         <translation>Du hast %1 geschrieben. Die untere Zeile beginnt eine Spalte weiter links, ihre %2 gehört nicht hierher.</translation>
     </message>
     <message>
-        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation>Du hast %1 geschrieben. Die %2, die du dazugezählt hast, steht in der Spalte daneben, nicht in dieser.</translation>
+        <source>You wrote %1. The %2 in this sum belongs to the next column.</source>
+        <translation>Du hast %1 geschrieben. Die %2 in dieser Summe gehört in die Spalte daneben.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>

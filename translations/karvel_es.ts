@@ -185,8 +185,8 @@
         <translation>Has escrito %1. La segunda fila empieza una columna más a la izquierda: su %2 no va aquí.</translation>
     </message>
     <message>
-        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation>Has escrito %1. El %2 que has sumado está en la columna de al lado, no en esta.</translation>
+        <source>You wrote %1. The %2 in this sum belongs to the next column.</source>
+        <translation>Has escrito %1. El %2 de esta suma es de la columna de al lado.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>

@@ -185,8 +185,8 @@
         <translation>Tu as écrit %1. La deuxième ligne commence une colonne plus à gauche&#xa0;: son %2 n&apos;est pas ici.</translation>
     </message>
     <message>
-        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation>Tu as écrit %1. Le %2 que tu as ajouté est dans la colonne d&apos;à côté, pas dans celle-ci.</translation>
+        <source>You wrote %1. The %2 in this sum belongs to the next column.</source>
+        <translation>Tu as écrit %1. Le %2 de cette addition va dans la colonne d&apos;à côté.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>

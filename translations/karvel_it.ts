@@ -185,8 +185,8 @@
         <translation>Hai scritto %1. La seconda riga comincia una colonna più a sinistra: la sua cifra %2 non va qui.</translation>
     </message>
     <message>
-        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation>Hai scritto %1. La cifra %2 che hai aggiunto sta nella colonna accanto, non in questa.</translation>
+        <source>You wrote %1. The %2 in this sum belongs to the next column.</source>
+        <translation>Hai scritto %1. La cifra %2 di questa somma va nella colonna accanto.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>

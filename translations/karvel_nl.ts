@@ -185,8 +185,8 @@
         <translation>Je hebt %1 opgeschreven. De tweede rij begint een kolom verder links: haar %2 hoort hier niet.</translation>
     </message>
     <message>
-        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation>Je hebt %1 opgeschreven. De %2 die je erbij telde, staat in de kolom ernaast, niet in deze.</translation>
+        <source>You wrote %1. The %2 in this sum belongs to the next column.</source>
+        <translation>Je hebt %1 opgeschreven. De %2 in deze som hoort bij de kolom ernaast.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>

@@ -185,8 +185,8 @@
         <translation>Você escreveu %1. A segunda linha começa uma coluna mais à esquerda: o %2 dela não fica aqui.</translation>
     </message>
     <message>
-        <source>You wrote %1. The %2 you added stands in the next column, not in this one.</source>
-        <translation>Você escreveu %1. O %2 que somou está na coluna do lado, não nesta.</translation>
+        <source>You wrote %1. The %2 in this sum belongs to the next column.</source>
+        <translation>Você escreveu %1. O %2 desta soma é da coluna do lado.</translation>
     </message>
     <message>
         <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it too.</source>

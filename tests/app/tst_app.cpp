@@ -331,7 +331,7 @@ private slots:
         w.Click(w->Edit7);
         QCOMPARE(said(), QStringList({"Right box, yes", "Now enter correct digit for that box.",
                                       "Score is 10"}));
-        w.Type(w->Edit7, QStringLiteral("1"));
+        w.Type(w->Edit7, QStringLiteral("5")); // a wrong digit no known slip explains
         QCOMPARE(said(), QStringList({"No, sorry...", "Score is 9"}));
         QCOMPARE(counter.count, 5);
         w.Click(w->Edit7); // the chosen box again: only the feedback line goes, nothing is said
