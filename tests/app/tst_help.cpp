@@ -248,13 +248,16 @@ private slots:
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
     }
 
-    // The answer boxes say where help is, to the eye and to a screen reader.
+    // The answer boxes say where help is, the hint and the worked example, to the eye and to a
+    // screen reader.
     void findingIt() {
         Window w;
         QVERIFY(w.ok);
         for (int k = 6; k <= 15; ++k) {
-            QCOMPARE(w->EditBox(k)->toolTip(), QStringLiteral("Press F1 for a hint"));
+            QCOMPARE(w->EditBox(k)->toolTip(),
+                     QStringLiteral("Press F1 for a hint, F2 to see how it is done"));
             QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F1")));
+            QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F2")));
         }
         for (int k = 1; k <= 5; ++k)
             QVERIFY(w->EditBox(k)->toolTip().isEmpty());
