@@ -432,15 +432,15 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
         <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>So rechnet man das. Klicke auf „%1“ und versuche selbst eine: Ein Teil ist schon für dich gemacht.</translation>
+        <translation>So geht das! Klicke auf „%1“ und versuch selbst eine: Ein Teil ist schon fertig.</translation>
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Die beiden Zwischenergebnisse sind schon für dich gerechnet. Zähle sie zusammen, bei den Einern angefangen.</translation>
+        <translation>Beide Zwischenergebnisse sind fertig. Zähle sie zusammen, von den Einern an.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Das erste Zwischenergebnis ist schon für dich gerechnet. Rechne das zweite und zähle dann beide zusammen.</translation>
+        <translation>Das erste Zwischenergebnis ist fertig. Rechne das zweite, dann zähle beide zusammen.</translation>
     </message>
 </context>
 </TS>

@@ -432,7 +432,7 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
         <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie à ton tour&#xa0;: une partie sera déjà faite pour toi.</translation>
+        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie&#xa0;: une partie sera déjà faite.</translation>
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
