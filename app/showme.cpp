@@ -22,6 +22,8 @@ void TKarvelf1::ConnectShowMe() {
         connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::LearnerEdited);
     }
     connect(Hint1, &QAction::triggered, this, &TKarvelf1::EndShowing);
+    // Putting the hint away on the panel recolours the box it named, which may be given by now.
+    connect(About1, &QAction::triggered, this, &TKarvelf1::EndShowing);
     connect(NewProblem1, &QAction::triggered, this, &TKarvelf1::StartPartDone);
 }
 

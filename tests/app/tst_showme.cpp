@@ -325,6 +325,20 @@ private slots:
         QCOMPARE(drawn[1], drawn[0]);
     }
 
+    // The box F1 named and F2 then worked keeps the given look when the panel puts the hint
+    // away, and after it.
+    void givenOverThePanel() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.PressF1();
+        QCOMPARE(w->Edit8->color(), clHintMark);
+        PressF2(w);
+        w.Menu(w->About1);
+        w.Menu(w->About1);
+        const QString fault = GivenFault(w, {8}, 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     // F2 on a finished problem points to "New problem"; over the panel it does nothing.
     void nothingToShow_data() {
         QTest::addColumn<QString>("when");
