@@ -86,7 +86,11 @@ void TKarvelf1::PaintGiven() {
         if (!GivenBox(k))
             continue;
         TEdit *box = EditBox(k);
-        box->setColor(showMark && box == shownBox ? clHintMark : clGiven);
+        const TColor colour = showMark && box == shownBox ? clHintMark : clGiven;
+        // Most moves recolour nothing; a palette change is the costly part of a move.
+        if (box->color() == colour && box->palette().color(QPalette::Text) == kGivenText)
+            continue;
+        box->setColor(colour);
         QPalette p = box->palette();
         p.setColor(QPalette::Text, kGivenText);
         box->setPalette(p);
