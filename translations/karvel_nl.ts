@@ -427,7 +427,7 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     </message>
     <message>
         <source>Show me</source>
-        <translation>Laat zien</translation>
+        <translation>Laat het zien</translation>
     </message>
     <message>
         <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>

@@ -432,7 +432,7 @@ Lá você também descobre como falar com os autores.</translation>
     <message>
         <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
         <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>É assim que se faz. Clique em “%1” e tente uma você: uma parte já vem pronta.</translation>
+        <translation>É assim que se faz. Clique em “%1” e agora é a sua vez: uma parte já vem pronta.</translation>
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
