@@ -60,13 +60,15 @@ void TKarvelf1::Show1Click() {
         EditBoxColor(clSilver);
     }
     PaintGiven();
+    const QString working = StepWorking(*s);
     if (demonstrated) {
+        // The last step's digit stands in its box; the line says how to go on.
         laHelp->setText(tryOne);
         laHelp->show();
-        Announcer->Say(StepWorking(*s) + QLatin1Char('\n') + tryOne);
+        Announcer->Say(working + QLatin1Char('\n') + tryOne);
         return;
     }
-    ShowMeLine(StepWorking(*s));
+    ShowMeLine(working);
 }
 
 // Written with the box's events held back: a digit the program writes is no move, so the
