@@ -205,7 +205,7 @@ bool HintText::SlipSaysWork(const Diagnosis &d) {
 }
 
 QString HintText::Pointer() {
-    return tr("Stuck? Press F1 for a hint.");
+    return tr("Stuck? Press F1 for a hint, or F2 to see how it is done.");
 }
 
 QString HintText::Done(const QString &newProblem) {

@@ -46,10 +46,12 @@ TKarvelf1::TKarvelf1() {
     N1 = layout.N1;
     About1 = layout.About1;
     Hint1 = layout.Hint1;
+    Show1 = layout.Show1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
     ConnectSpeech();
     ConnectHelp();
+    ConnectShowMe();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {

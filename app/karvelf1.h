@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fading.h"
 #include "papersteps.h"
 #include "rangearray.h"
 #include "tannouncer.h"
@@ -11,8 +12,11 @@
 #include "tmemo.h"
 #include "tpanel.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
+
+#include <bitset>
 
 namespace Ui {
 class TKarvelf1;
@@ -26,6 +30,10 @@ inline const QString Ver = QStringLiteral("14 Nov 12");
 inline constexpr int kSomeComponentsLeftMargin = 10;
 // The box the hint names: a highlighter's pale yellow, which no other state of a box uses.
 inline constexpr TColor clHintMark = 0x80FFFF;
+// A digit the program wrote itself: a pale blue box with dark blue digits, a pair that reads at
+// 7.6:1 whatever the colour scheme (9.5:1 on the hint's mark) and that no other state uses.
+inline constexpr TColor clGiven = 0xFFE2CF;
+inline const QColor kGivenText = QColor(0x0B, 0x3D, 0x91);
 
 // The worksheet window. It owns every control and the whole exercise; the exercise engine's
 // methods live in exercise/, the shell's in app/.
@@ -73,6 +81,7 @@ public:
     TMenuItem *N1 = nullptr;
     TMenuItem *About1 = nullptr;
     TMenuItem *Hint1 = nullptr; // F1; not on the menu bar
+    TMenuItem *Show1 = nullptr; // F2; not on the menu bar
     TPanel *Panel1 = nullptr;
     TPanel *Panel2 = nullptr;
 
@@ -137,6 +146,33 @@ public slots:
 
     // app/help.cpp
     void Hint1Click();
+
+    // app/showme.cpp
+    void Show1Click();
+
+public:
+    // app/showme.cpp: "Show me". F2 works the current step in the given style; after a
+    // demonstration the next problems come part-done. The teaching rules behind it are in
+    // teaching/; these are the window's glue and what it keeps for the run.
+    bool GivenBox(int k) const { return k >= 6 && k <= 15 && givenBoxes.test(std::size_t(k)); }
+    TEdit *ShownBox() const { return showMark ? shownBox.data() : nullptr; }
+    Teaching::Stage FadingStage() const { return fading.Current(); }
+
+private:
+    void ConnectShowMe();
+    void GiveStep(const PaperMethod::Step &s);
+    void PaintGiven();
+    void EndShowing();
+    void StartPartDone();
+    void LearnerEdited(QObject *Sender);
+    void ShowMeLine(const QString &text);
+    QString PartDoneText(Teaching::Stage stage) const;
+
+    Teaching::Fading fading;
+    std::bitset<16> givenBoxes; // the answer boxes whose digit the program wrote
+    QPointer<TEdit> shownBox;   // the box the last press of F2 worked
+    bool showMark = false;      // it wears the hint's mark until the learner's next move
+    bool demonstrated = false;  // F2 finished this problem
 
 private:
     void ShowScore();

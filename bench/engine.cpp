@@ -422,6 +422,34 @@ void BM_UnaskedSlip(benchmark::State &state) {
 }
 BENCHMARK(BM_UnaskedSlip)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// F2 as the learner presses it: the step worked in its box in the given style, its working on
+// the help line and said. After the tenth press a new problem comes, untimed; it comes part-done,
+// and the presses go on from its first step that is the learner's.
+void BM_F2_Step(benchmark::State &state) {
+    if (!NewProblemForF1()) {
+        state.SkipWithError("the window is not active");
+        return;
+    }
+    for (auto _ : state) {
+        const int step = Karvelf1->Progress;
+        TEdit *box = BoxOfStep(step);
+        const QString digit = DigitOfStep(step);
+        TimeMove(state, [] {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : Karvelf1, Qt::Key_F2);
+        });
+        if (box->text() != digit || box->color() != clHintMark ||
+            Karvelf1->laHelp->text().isEmpty()) {
+            state.SkipWithError("F2 did not work the step");
+            break;
+        }
+        if (Karvelf1->SolutionProgress == Done)
+            NewProblem();
+        SettleWindow();
+    }
+}
+BENCHMARK(BM_F2_Step)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // For scale: one complete repaint of the window, more than any single move leaves to paint.
 void BM_FullFrame(benchmark::State &state) {
     NewProblem();

@@ -119,6 +119,10 @@ void BuildTwin(QMainWindow *window) {
     hint->setObjectName(QStringLiteral("Hint1"));
     hint->setShortcut(Qt::Key_F1);
     window->addAction(hint);
+    auto *show = new QAction(QStringLiteral("Show me"), window);
+    show->setObjectName(QStringLiteral("Show1"));
+    show->setShortcut(Qt::Key_F2);
+    window->addAction(show);
 
     auto *area = new QWidget(window);
     area->setObjectName(QStringLiteral("ClientArea"));
@@ -178,10 +182,11 @@ void BuildTwin(QMainWindow *window) {
             box->setAccessibleDescription(QStringLiteral("a digit of the problem"));
         } else {
             SetColors(box, QPalette::Base, QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
-            box->setToolTip(QStringLiteral("Press F1 for a hint"));
+            box->setToolTip(QStringLiteral("Press F1 for a hint, F2 to see how it is done"));
             box->setAccessibleDescription(QStringLiteral("click this box when it is the one to "
                                                          "work next, then type its digit; F1 "
-                                                         "gives a hint"));
+                                                         "gives a hint, F2 shows how it is "
+                                                         "done"));
         }
         boxes[k] = box;
     }

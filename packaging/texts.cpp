@@ -25,4 +25,10 @@ QT_TRANSLATE_NOOP("Menu entry",
                   "what a wrong digit looks like and how to put it right, and at last the "
                   "working itself. Asking costs nothing, but a move the hint gave away earns no "
                   "points.")
+QT_TRANSLATE_NOOP("Menu entry",
+                  "Never seen the method? F2 shows it: each press works the next step in its box,"
+                  " in a colour of its own, and says the working, without touching the score. "
+                  "After a problem shown to its end the next ones come part-done: first both rows"
+                  " are given and the learner adds them up, then only the first row, then whole "
+                  "problems again.")
 QT_TRANSLATE_NOOP("Menu entry", "A new problem, waiting for the first box to be chosen")

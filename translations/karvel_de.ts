@@ -214,12 +214,12 @@
         <translation>Du hast %1 geschrieben. Schau noch einmal: %2.</translation>
     </message>
     <message>
-        <source>Stuck? Press F1 for a hint.</source>
-        <translation>Nicht weiter? Mit F1 bekommst du einen Tipp.</translation>
-    </message>
-    <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
         <translation>Diese Aufgabe ist fertig. Klicke auf „%1“ für eine neue.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
+        <translation>Nicht weiter? Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,10 @@
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
         <translation>Nicht weiter? F1 gibt einen Tipp: welches Kästchen als Nächstes dran ist und was dort gerechnet wird, wie eine falsche Ziffer zustande kam und wie man sie verbessert, und zuletzt die ganze Rechnung. Fragen kostet nichts, aber was der Tipp verraten hat, bringt keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
+        <translation>Das Verfahren noch nie gesehen? F2 zeigt es: Jeder Druck rechnet den nächsten Schritt in seinem Kästchen vor, in einer eigenen Farbe, und sagt die Rechnung dazu, ohne den Punktestand zu ändern. Nach einer bis zum Ende vorgerechneten Aufgabe kommen die nächsten halb fertig: zuerst mit beiden Zwischenergebnissen, die das Kind nur noch zusammenzählt, dann nur mit dem ersten, dann wieder ganze Aufgaben.</translation>
     </message>
 </context>
 <context>
@@ -483,20 +487,37 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <translation>%1 mal %2</translation>
     </message>
     <message>
-        <source>Press F1 for a hint</source>
-        <translation>Mit F1 bekommst du einen Tipp</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>klicke dieses Kästchen an, wenn es als Nächstes dran ist, und tippe dann seine Ziffer; F1 gibt einen Tipp</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>
         <translation>ein Tipp zum Schritt, an dem du gerade bist</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done</source>
+        <translation>Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
+        <translation>klicke dieses Kästchen an, wenn es als Nächstes dran ist, und tippe dann seine Ziffer; F1 gibt einen Tipp, F2 zeigt, wie es geht</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>So geht das! Klicke auf „%1“ und versuch selbst eine: Ein Teil ist schon fertig.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Beide Zwischenergebnisse sind fertig. Zähle sie zusammen, von den Einern an.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>Das erste Zwischenergebnis ist fertig. Rechne das zweite, dann zähle beide zusammen.</translation>
     </message>
 </context>
 </TS>

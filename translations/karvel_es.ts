@@ -214,12 +214,12 @@
         <translation>Has escrito %1. Mira otra vez: %2.</translation>
     </message>
     <message>
-        <source>Stuck? Press F1 for a hint.</source>
-        <translation>¿Atascado? Pulsa F1 para tener una pista.</translation>
-    </message>
-    <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
         <translation>Esta operación está terminada. Haz clic en «%1» para hacer otra.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
+        <translation>¿Te has atascado? Pulsa F1 para tener una pista o F2 para ver cómo se hace.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,10 @@
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
         <translation>¿Atascado? F1 da una pista: qué casilla va ahora y qué se calcula en ella, de dónde sale una cifra equivocada y cómo corregirla, y al final la cuenta entera. Preguntar no cuesta nada, pero lo que la pista ha desvelado no da puntos.</translation>
+    </message>
+    <message>
+        <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
+        <translation>¿Nunca has visto el método? F2 lo enseña: cada pulsación hace el paso siguiente en su casilla, en un color propio, y dice la cuenta, sin tocar los puntos. Después de una operación enseñada hasta el final, las siguientes llegan a medio hacer: primero con los dos productos parciales, que el alumno solo tiene que sumar, luego solo con el primero, y después otra vez operaciones enteras.</translation>
     </message>
 </context>
 <context>
@@ -483,20 +487,37 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <translation>%1 por %2</translation>
     </message>
     <message>
-        <source>Press F1 for a hint</source>
-        <translation>Pulsa F1 para tener una pista</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra; F1 da una pista</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>
         <translation>una pista para el paso en el que estás</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done</source>
+        <translation>Pulsa F1 para tener una pista y F2 para ver cómo se hace</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
+        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra; F1 da una pista, F2 enseña cómo se hace</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Enséñame</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Así se hace. Haz clic en «%1» y prueba tú: una parte ya estará hecha.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Los dos productos parciales ya están hechos. Súmalos, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>El primer producto parcial ya está hecho. Haz el segundo y luego súmalos.</translation>
     </message>
 </context>
 </TS>

@@ -214,12 +214,12 @@
         <translation>Tu as écrit %1. Regarde encore&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Stuck? Press F1 for a hint.</source>
-        <translation>Bloqué&#xa0;? Appuie sur F1 pour avoir un indice.</translation>
-    </message>
-    <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
         <translation>Ce calcul est terminé. Clique sur «&#xa0;%1&#xa0;» pour en avoir un autre.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
+        <translation>Bloqué&#xa0;? Appuie sur F1 pour avoir un indice, ou sur F2 pour voir comment on fait.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,10 @@
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
         <translation>Bloqué&#xa0;? F1 donne un indice&#xa0;: la case suivante et le calcul à y faire, d&apos;où vient un chiffre faux et comment le corriger, et pour finir le calcul lui-même. Demander ne coûte rien, mais ce que l&apos;indice a dévoilé ne rapporte pas de points.</translation>
+    </message>
+    <message>
+        <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
+        <translation>Jamais vu la méthode&#xa0;? F2 la montre&#xa0;: chaque appui fait l&apos;étape suivante dans sa case, dans une couleur à part, et dit le calcul, sans toucher aux points. Après un calcul montré jusqu&apos;au bout, les suivants arrivent en partie faits&#xa0;: d&apos;abord avec les deux produits partiels, que l&apos;élève n&apos;a plus qu&apos;à additionner, puis avec le premier seulement, puis de nouveau des calculs entiers.</translation>
     </message>
 </context>
 <context>
@@ -483,20 +487,37 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <translation>%1 fois %2</translation>
     </message>
     <message>
-        <source>Press F1 for a hint</source>
-        <translation>Appuie sur F1 pour avoir un indice</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre&#xa0;; F1 donne un indice</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>
         <translation>un indice pour l&apos;étape où tu en es</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done</source>
+        <translation>Appuie sur F1 pour avoir un indice, sur F2 pour voir comment on fait</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
+        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre&#xa0;; F1 donne un indice, F2 montre comment on fait</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Montre-moi</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie&#xa0;: une partie sera déjà faite.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Les deux produits partiels sont déjà faits pour toi. Additionne-les, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>Le premier produit partiel est déjà fait pour toi. Calcule le deuxième, puis additionne les deux.</translation>
     </message>
 </context>
 </TS>

@@ -214,12 +214,12 @@
         <translation>Hai scritto %1. Guarda di nuovo: %2.</translation>
     </message>
     <message>
-        <source>Stuck? Press F1 for a hint.</source>
-        <translation>Bloccato? Premi F1 per avere un suggerimento.</translation>
-    </message>
-    <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
         <translation>Questa operazione è finita. Clicca su «%1» per averne una nuova.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
+        <translation>Ti sei bloccato? Premi F1 per avere un suggerimento, o F2 per vedere come si fa.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,10 @@
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
         <translation>Bloccato? F1 dà un suggerimento: quale casella viene dopo e che cosa si calcola lì, da dove viene una cifra sbagliata e come correggerla, e alla fine il calcolo intero. Chiedere non costa niente, ma quello che il suggerimento ha svelato non dà punti.</translation>
+    </message>
+    <message>
+        <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
+        <translation>Non hai mai visto il metodo? F2 lo mostra: ogni pressione fa il passo successivo nella sua casella, in un colore tutto suo, e dice il calcolo, senza toccare i punti. Dopo un&apos;operazione mostrata fino alla fine, le successive arrivano in parte fatte: prima con i due prodotti parziali, che l&apos;alunno deve solo sommare, poi solo con il primo, poi di nuovo operazioni intere.</translation>
     </message>
 </context>
 <context>
@@ -483,20 +487,37 @@ Lì trovi anche come scrivere agli autori.</translation>
         <translation>%1 per %2</translation>
     </message>
     <message>
-        <source>Press F1 for a hint</source>
-        <translation>Premi F1 per avere un suggerimento</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra; F1 dà un suggerimento</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>
         <translation>un suggerimento per il passo a cui sei</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done</source>
+        <translation>Premi F1 per avere un suggerimento, F2 per vedere come si fa</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
+        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra; F1 dà un suggerimento, F2 mostra come si fa</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Fammi vedere</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Ecco come si fa. Clicca su «%1» e provane una tu: una parte sarà già fatta.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>I due prodotti parziali sono già fatti. Sommali, partendo dalle unità.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>Il primo prodotto parziale è già fatto. Calcola il secondo, poi sommali.</translation>
     </message>
 </context>
 </TS>

@@ -214,12 +214,12 @@
         <translation>Je hebt %1 opgeschreven. Kijk nog eens: %2.</translation>
     </message>
     <message>
-        <source>Stuck? Press F1 for a hint.</source>
-        <translation>Vast? Druk op F1 voor een tip.</translation>
-    </message>
-    <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
         <translation>Deze som is af. Klik op ‘%1’ voor een nieuwe.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
+        <translation>Kom je er niet uit? Druk op F1 voor een tip, of op F2 om te zien hoe het moet.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,10 @@
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
         <translation>Vast? F1 geeft een tip: welk vakje nu aan de beurt is en wat je daar uitrekent, hoe een fout cijfer ontstaat en hoe je het verbetert, en ten slotte de hele berekening. Vragen kost niets, maar wat de tip verklapt heeft, levert geen punten op.</translation>
+    </message>
+    <message>
+        <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
+        <translation>De methode nog nooit gezien? F2 laat hem zien: elke druk rekent de volgende stap in zijn vakje voor, in een eigen kleur, en zegt de berekening erbij, zonder dat de punten veranderen. Na een som die helemaal is voorgedaan, komen de volgende half af: eerst met beide tussenuitkomsten, die de leerling alleen nog optelt, dan alleen met de eerste, daarna weer hele sommen.</translation>
     </message>
 </context>
 <context>
@@ -483,20 +487,37 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <translation>%1 keer %2</translation>
     </message>
     <message>
-        <source>Press F1 for a hint</source>
-        <translation>Druk op F1 voor een tip</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>klik op dit vakje als het aan de beurt is, en typ dan het cijfer; F1 geeft een tip</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Tip</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>
         <translation>een tip voor de stap waar je nu bent</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done</source>
+        <translation>Druk op F1 voor een tip, op F2 om te zien hoe het moet</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
+        <translation>klik op dit vakje als het aan de beurt is, en typ dan het cijfer; F1 geeft een tip, F2 laat zien hoe het moet</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Laat het zien</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Zo doe je het. Klik op ‘%1’ en probeer er zelf een: een deel is al voor je gedaan.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>De twee tussenuitkomsten zijn al voor je gedaan. Tel ze op, te beginnen bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>De eerste tussenuitkomst is al voor je gedaan. Reken de tweede uit en tel ze dan op.</translation>
     </message>
 </context>
 </TS>

@@ -214,12 +214,12 @@
         <translation>Você escreveu %1. Olhe de novo: %2.</translation>
     </message>
     <message>
-        <source>Stuck? Press F1 for a hint.</source>
-        <translation>Empacou? Aperte F1 para ganhar uma dica.</translation>
-    </message>
-    <message>
         <source>This problem is done. Click &apos;%1&apos; for a new one.</source>
         <translation>Esta conta acabou. Clique em “%1” para fazer outra.</translation>
+    </message>
+    <message>
+        <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
+        <translation>Empacou? Aperte F1 para ganhar uma dica, ou F2 para ver como se faz.</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,10 @@
     <message>
         <source>Stuck? F1 gives a hint: which box comes next and what is worked out in it, what a wrong digit looks like and how to put it right, and at last the working itself. Asking costs nothing, but a move the hint gave away earns no points.</source>
         <translation>Empacou? F1 dá uma dica: qual quadradinho vem agora e que conta se faz nele, de onde veio um algarismo errado e como corrigir, e por fim a conta inteira. Pedir não custa nada, mas o que a dica entregou não vale pontos.</translation>
+    </message>
+    <message>
+        <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
+        <translation>Nunca viu o método? F2 mostra: cada toque faz o passo seguinte no quadradinho dele, numa cor só dele, e diz a conta, sem mexer nos pontos. Depois de uma conta mostrada até o fim, as próximas já vêm em parte prontas: primeiro com os dois produtos parciais, que o aluno só precisa somar, depois só com o primeiro, e depois contas inteiras de novo.</translation>
     </message>
 </context>
 <context>
@@ -483,20 +487,37 @@ Lá você também descobre como falar com os autores.</translation>
         <translation>%1 vezes %2</translation>
     </message>
     <message>
-        <source>Press F1 for a hint</source>
-        <translation>Aperte F1 para ganhar uma dica</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint</source>
-        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo; F1 dá uma dica</translation>
-    </message>
-    <message>
         <source>Hint</source>
         <translation>Dica</translation>
     </message>
     <message>
         <source>a hint for the step you are on</source>
         <translation>uma dica para o passo em que você está</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done</source>
+        <translation>Aperte F1 para ganhar uma dica, F2 para ver como se faz</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
+        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo; F1 dá uma dica, F2 mostra como se faz</translation>
+    </message>
+    <message>
+        <source>Show me</source>
+        <translation>Mostre como</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>É assim que se faz. Clique em “%1” e agora é a sua vez: uma parte já vem pronta.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Os dois produtos parciais já estão prontos. Some os dois, começando pelas unidades.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>O primeiro produto parcial já está pronto. Faça o segundo e depois some os dois.</translation>
     </message>
 </context>
 </TS>

@@ -324,9 +324,9 @@ private slots:
         // 139 x 37, the tens of the first row: 3 x 7 + 6 = 27.
         QTest::newRow("one entry no slip explains: nothing") << QStringList{"6"} << "";
         QTest::newRow("two entries no slip explains: F1")
-            << QStringList{"6", "8"} << "Stuck? Press F1 for a hint.";
+            << QStringList{"6", "8"} << "Stuck? Press F1 for a hint, or F2 to see how it is done.";
         QTest::newRow("a slip, then an entry no slip explains: F1")
-            << QStringList{"1", "6"} << "Stuck? Press F1 for a hint.";
+            << QStringList{"1", "6"} << "Stuck? Press F1 for a hint, or F2 to see how it is done.";
         QTest::newRow("an entry no slip explains, then a slip: the slip")
             << QStringList{"6", "2"}
             << "You wrote 2. That is the carry. The box takes the ones of the result.";
@@ -424,13 +424,16 @@ private slots:
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
     }
 
-    // The answer boxes say where help is, to the eye and to a screen reader.
+    // The answer boxes say where help is, the hint and the worked example, to the eye and to a
+    // screen reader.
     void findingIt() {
         Window w;
         QVERIFY(w.ok);
         for (int k = 6; k <= 15; ++k) {
-            QCOMPARE(w->EditBox(k)->toolTip(), QStringLiteral("Press F1 for a hint"));
+            QCOMPARE(w->EditBox(k)->toolTip(),
+                     QStringLiteral("Press F1 for a hint, F2 to see how it is done"));
             QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F1")));
+            QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F2")));
         }
         for (int k = 1; k <= 5; ++k)
             QVERIFY(w->EditBox(k)->toolTip().isEmpty());

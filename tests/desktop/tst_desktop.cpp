@@ -179,6 +179,21 @@ void WalkThroughHints(const Window &w, const std::function<void(const QString &)
     hint(QStringLiteral("put it right in the thousands"));
 }
 
+// Every text "Show me" (F2) puts on the help line, on 147 x 32: each step worked, the end of the
+// demonstration, and the two part-done problems after it.
+void WalkThroughShowMe(const Window &w, const std::function<void(const QString &)> &check) {
+    for (int step = 1; step <= 10; ++step) {
+        QTest::keyClick(w.w, Qt::Key_F2);
+        check(QStringLiteral("shown, step %1").arg(step));
+    }
+    for (const char *stage : {"both rows given", "the first row given"}) {
+        w.Menu(w->NewProblem1);
+        check(QStringLiteral("part-done, ") + QLatin1String(stage));
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+    }
+}
+
 } // namespace
 
 class TstDesktop : public QObject {
@@ -250,6 +265,15 @@ private slots:
             if (hints->laHelp->text().isEmpty())
                 problems << state + QStringLiteral(": no hint shown");
             for (const QString &p : TextFitProblems(*hints.w))
+                problems << state + QStringLiteral(": ") + p;
+        });
+
+        Window shown(147, 32);
+        QVERIFY(shown.ok);
+        WalkThroughShowMe(shown, [&](const QString &state) {
+            if (shown->laHelp->text().isEmpty())
+                problems << state + QStringLiteral(": nothing on the help line");
+            for (const QString &p : TextFitProblems(*shown.w))
                 problems << state + QStringLiteral(": ") + p;
         });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -581,6 +605,30 @@ private slots:
         read(QStringLiteral("completed"), answers + lines);
         w.Menu(w->About1);
         read(QStringLiteral("panel"), {w->Memo1, w->buCloseAbout});
+
+        // "Show me": the given digits, the last one on the hint's mark, and the help line; at
+        // the end of the demonstration beside the learner's completed boxes; then a part-done
+        // problem. The given box looks like no other state of a box.
+        w.Menu(w->About1);
+        w.Menu(w->NewProblem1);
+        w.WorkStep(); // a digit of the learner's own, for comparison
+        for (int p = 0; p < 3; ++p)
+            QTest::keyClick(w.w, Qt::Key_F2);
+        QCOMPARE(w->Edit6->color(), clGiven);
+        QCOMPARE(w->Edit11->color(), clHintMark);
+        read(QStringLiteral("shown"), {w->Edit7, w->Edit6, w->Edit11, w->Edit8, w->laHelp});
+        const QColor given = w.Shade(w->Edit7);
+        for (const QColor &other : {QColor(192, 192, 192), QColor(0xFF, 0xFF, 0x80),
+                                    QApplication::palette().color(QPalette::Base)})
+            QVERIFY2(given != other, qPrintable(given.name()));
+        QVERIFY(w->Edit7->palette().color(QPalette::Text) !=
+                w->Edit8->palette().color(QPalette::Text));
+        while (w->SolutionProgress != Done)
+            QTest::keyClick(w.w, Qt::Key_F2);
+        read(QStringLiteral("shown to the end"), answers + QList<QWidget *>{w->laHelp});
+        w.Menu(w->NewProblem1);
+        read(QStringLiteral("part-done"),
+             {w->Edit6, w->Edit7, w->Edit8, w->Edit9, w->Edit10, w->Edit11, w->laHelp});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

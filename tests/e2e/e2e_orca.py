@@ -2,7 +2,8 @@
 """A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
 to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, Tab back onto
 a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
-step and a slip named there without F1, and the information panel opened from the menu and closed with its button. After every
+step and a slip named there without F1, F2 to be shown the rest and the part-done problem after
+it, and the information panel opened from the menu and closed with its button. After every
 key the check reads what Orca spoke since and finds each reply of the window there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
@@ -212,6 +213,28 @@ def main(argv):
         w.key("Return")
         say.press(f"the digit {want[k]}: no points", [str(want[k])],
                   [RIGHT_DIGIT[0], f"Score is {score}"])
+
+        # F2 works the next step itself and says its working; worked to the end, the next
+        # problem comes part-done and says what is given.
+        checks.phase("F2: shown, then part-done")
+        carry = d[2] * d[4] // 10
+        result = d[1] * d[4] + carry
+        working = f"{d[1]} \u00d7 {d[4]} = "
+        working += (f"{d[1] * d[4]}, plus the {carry} you carried = {result}" if carry
+                    else f"{result}")
+        working += f". Write {result % 10}" + (f" and carry {result // 10}." if result >= 10
+                                               else ".")
+        say.press("F2: step 2 shown", ["F2"], [working])
+        checks.expect("... its digit given in its box", str(want[7]), lambda: w.box_text(7))
+        checks.expect("... and the score unchanged", f"Score is {score}",
+                      lambda: w.a.name(w.score))
+        say.press("F2 eight times more: the last step and how to go on", ["F2"] * 8,
+                  ["That is how it is done. Click 'New problem' and try one yourself: part of "
+                   "it is done for you."])
+        say.menu_bar()
+        say.press("Return: a part-done problem", ["Return"],
+                  ["Now try this one....", "times", f"Score is {score}",
+                   "The two rows are done for you. Add them up, from the ones."])
 
         checks.phase("the information panel")
         focused = say.focused_box()

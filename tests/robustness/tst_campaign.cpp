@@ -1,7 +1,8 @@
 // A long random run of everything a learner may do to the window: clicks and double clicks
-// anywhere, typing of every kind, pastes, F1 for a hint, the menu, the panel's button, resizing
-// down to nothing. After every single action the window is held against the rules of the drill,
-// both against an expectation moved by the same events and against rules that hold at any time.
+// anywhere, typing of every kind, pastes, F1 for a hint, F2 to be shown, the menu, the panel's
+// button, resizing down to nothing. After every single action the window is held against the rules
+// of the drill, both against an expectation moved by the same events and against rules that hold at
+// any time.
 //
 // The normal suite runs a fixed seed for a bounded number of actions. For a long soak:
 //   KARVEL_SOAK_SEED=<number> KARVEL_SOAK_ACTIONS=<count> tst_campaign
@@ -47,7 +48,24 @@ private:
 };
 
 // What the help line shows: nothing, or one of the stages of a hint.
-enum class HelpLine { Empty, NextBox, YouWrote, Pointer, Work, Working, ProblemDone };
+enum class HelpLine {
+    Empty,
+    NextBox,
+    YouWrote,
+    Pointer,
+    Work,
+    Working,
+    ProblemDone,
+    Shown,     // F2 worked a step: its working
+    TryOne,    // F2 worked the last step: how to go on
+    RowsGiven, // a part-done problem: what is given, what is the learner's
+    FirstRowGiven
+};
+
+// After a problem F2 worked to its end the next problems come part-done: both rows, then the
+// first row, then whole again; two or more wrong digits in a part-done problem bring its stage
+// once more.
+enum class Stage { Whole, Rows, FirstRow };
 
 // What F1 has told about one step of one problem, and so what that step still pays.
 struct StepHelp {
@@ -76,9 +94,17 @@ struct Expected {
     HelpLine help = HelpLine::Empty;
     bool marked = false; // the box of the current step wears the hint's mark
     StepHelp hint;
+    std::array<bool, 16> given{}; // boxes whose digit the program wrote
+    int shown = 0;                // the box F2 last worked, while it wears the mark
+    int shownStep = 0;            // the step F2 last worked
+    bool demonstrated = false;    // F2 finished this problem
+    bool fadeNext = false;        // ... so the next problem starts the fading
+    Stage stage = Stage::Whole;
+    bool repeated = false;
+    int wrongDigits = 0;
 };
 
-const QString kPointer = QStringLiteral("Stuck? Press F1 for a hint.");
+const QString kPointer = QStringLiteral("Stuck? Press F1 for a hint, or F2 to see how it is done.");
 const QString kProblemDone =
     QStringLiteral("This problem is done. Click 'New problem' for a new one.");
 // The place of each step's box in words, as the hint names it.
@@ -94,6 +120,13 @@ const std::array<QString, 11> kPlace{QString(),
                                      QStringLiteral("the hundreds of the answer"),
                                      QStringLiteral("the thousands of the answer")};
 const QColor kMarkBase(0xFF, 0xFF, 0x80);
+const QColor kGivenBase(0xCF, 0xE2, 0xFF);
+const QString kTryOne = QStringLiteral("That is how it is done. Click 'New problem' and try one "
+                                       "yourself: part of it is done for you.");
+const QString kRowsGivenLine =
+    QStringLiteral("The two rows are done for you. Add them up, from the ones.");
+const QString kFirstRowGivenLine =
+    QStringLiteral("The first row is done for you. Work the second row, then add them up.");
 
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);
@@ -140,6 +173,7 @@ void AfterMoveRule(Expected &e, const TextOf &textOf) {
 // A click on answer box k; textOf gives each box's text at that moment.
 void ClickRule(Expected &e, int k, const TextOf &textOf) {
     e.feedback.clear();
+    e.shown = 0;
     if (e.state != RtBoxNotChosen) {
         AfterMoveRule(e, textOf);
         return;
@@ -238,6 +272,15 @@ void ChangeRule(Expected &e, const TextOf &textOf) {
     EntryRule(e, textOf);
 }
 
+// A change the learner made: it also ends a demonstration, and a wrong entry left in the chosen
+// box counts against a part-done problem.
+void LearnerChangeRule(Expected &e, const TextOf &textOf, int edited) {
+    ChangeRule(e, textOf);
+    e.shown = 0;
+    if (e.state == RtBoxChosen && !textOf(edited).isEmpty())
+        ++e.wrongDigits;
+}
+
 // "New problem": back to the worksheet, then the new digits are in place while the old answers
 // are cleared box by box, each clearing judged under the old step; only then step 1.
 // What F1 told about the old problem pays nothing back on it: the hints are forgotten first.
@@ -263,6 +306,60 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
     for (int k = 1; k <= 5; ++k)
         e.problemText[k] = QString::number(digits[k]);
     ClearHelpLine(e);
+
+    // The stage of the new problem, and what it comes with.
+    e.given = {};
+    e.shown = 0;
+    e.demonstrated = false;
+    const bool struggled = e.stage != Stage::Whole && e.wrongDigits >= 2 && !e.repeated;
+    if (e.fadeNext) {
+        e.stage = Stage::Rows;
+        e.repeated = false;
+    } else if (struggled) {
+        e.repeated = true;
+    } else {
+        e.stage = e.stage == Stage::Rows ? Stage::FirstRow : Stage::Whole;
+        e.repeated = false;
+    }
+    e.fadeNext = false;
+    e.wrongDigits = 0;
+    if (e.stage == Stage::Whole)
+        return;
+    // Both rows are the first six steps, the first row the first three.
+    const int firstOwn = e.stage == Stage::Rows ? 7 : 4;
+    for (int step = 1; step < firstOwn; ++step)
+        e.given[kStepBox[step]] = true;
+    e.progress = firstOwn;
+    e.help = e.stage == Stage::Rows ? HelpLine::RowsGiven : HelpLine::FirstRowGiven;
+}
+
+// F2. Nothing while the panel is open; on a finished problem, how to go on. Otherwise the
+// current step is worked and given, the step moves on, and the score and message lines stay.
+void ShowRule(Expected &e) {
+    if (e.panelOpen)
+        return;
+    if (e.state == Done) {
+        e.help = e.demonstrated ? HelpLine::TryOne : HelpLine::ProblemDone;
+        return;
+    }
+    const int box = kStepBox[e.progress];
+    e.given[box] = true;
+    e.shown = box;
+    e.shownStep = e.progress;
+    e.marked = false; // all ten recoloured
+    if (e.progress == 10) {
+        e.progress = 11;
+        e.state = Done;
+        e.demonstrated = true;
+        e.fadeNext = true;
+        ColourAll(e, true);
+        e.help = HelpLine::TryOne;
+        return;
+    }
+    ++e.progress;
+    e.state = RtBoxNotChosen;
+    ColourAll(e, false);
+    e.help = HelpLine::Shown;
 }
 
 // F1. Nothing while the panel is open; after completion only a pointer to "New problem". Else,
@@ -322,7 +419,7 @@ Expected StartRule(const std::array<int, 16> &digits) {
     return e;
 }
 
-enum class Kind { Click, Key, Help, NewProblem, About, Resize, Restart, ScoreTop };
+enum class Kind { Click, Key, Help, Show, NewProblem, About, Resize, Restart, ScoreTop };
 
 struct Before {
     std::array<QString, 16> text;
@@ -347,6 +444,7 @@ struct Outcome {
     bool spoke = false;       // F1 put a hint on the help line and said it
     bool ignored = false;     // F1 reached the window and was rightly ignored
     bool fixShown = false;    // F1 said how to put a wrong entry right
+    int given = 0;            // F2 wrote the digit of this box
     QString fault;            // found while acting
 };
 
@@ -358,6 +456,9 @@ struct Coverage {
     qint64 helpAsked = 0, helpIgnored = 0, namedBox = 0, youWrote = 0, work = 0;
     qint64 working = 0, helpAfterDone = 0, boxForNothing = 0, digitForNothing = 0;
     qint64 fixSelected = 0, unaskedSlips = 0, pointers = 0, overEntry = 0;
+    qint64 stepsShown = 0, demonstrations = 0, showAfterDone = 0, showIgnored = 0;
+    qint64 rowsGiven = 0, firstRowGiven = 0, stageRepeated = 0, givenBoxClicked = 0;
+    qint64 partDoneCompleted = 0;
 };
 
 class Campaign {
@@ -379,6 +480,7 @@ private:
     Outcome ClickBox(int k, bool twice);
     Outcome Press(int k);
     Outcome Help(const Before &b, const QString &what);
+    Outcome Show(const Before &b, const QString &what);
     Outcome KeyPress(const Before &b, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods,
                      bool mayRetype, const QString &what);
     Outcome TypeChar(const Before &b, char32_t c, const QString &what);
@@ -568,6 +670,14 @@ Outcome Campaign::SmartMove(const Before &b) {
     const TKarvelf1 *w = W();
     if (Chance(0.02))
         return Help(b, QStringLiteral("a hint"));
+    // A learner who has not seen the method asks to be shown, mostly to the end.
+    if (Chance(0.012)) {
+        m_repeat = Chance(0.7) ? 10 : Pick(4);
+        m_repeated = [this](const Before &next) {
+            return Show(next, QStringLiteral("to be shown, again"));
+        };
+        return Show(b, QStringLiteral("to be shown"));
+    }
     if (w->SolutionProgress == Done || !w->Memo1->isHidden())
         return Menu(b, W()->NewProblem1);
     const int box = kStepBox[std::clamp<int>(w->Progress, 1, 10)];
@@ -599,6 +709,8 @@ Outcome Campaign::RandomMove(const Before &b) {
         }
         return Help(b, QStringLiteral("a hint"));
     }
+    if (Chance(0.01))
+        return Show(b, QStringLiteral("to be shown"));
     const int roll = Pick(1000);
     if (roll < 200)
         return ClickBox(1 + Pick(15), false);
@@ -797,6 +909,29 @@ Outcome Campaign::Help(const Before &b, const QString &what) {
     o.ignored = e.panelOpen;
     o.fixShown = o.spoke && e.help == HelpLine::Working && e.hint.overEntry;
     o.focus = b.focus; // a hint leaves the focus where it was
+    e.shown = 0;       // and takes the mark off a step F2 worked
+    return o;
+}
+
+// F2, a real key press, whichever control has the focus.
+Outcome Campaign::Show(const Before &b, const QString &what) {
+    Outcome o;
+    o.kind = Kind::Show;
+    o.what = QStringLiteral("F2 for %1, in %2").arg(what, Describe(b.focus));
+    o.candidates = {m_expected};
+    if (!OnScreen()) {
+        o.what += QStringLiteral(": the window is off the screen, not done");
+        return o;
+    }
+    const bool working = !m_expected.panelOpen && m_expected.state != Done;
+    if (working)
+        o.given = o.editedBox = kStepBox[m_expected.progress];
+    QTest::sendKeyEvent(QTest::Click, W()->windowHandle(), Qt::Key_F2, QString(), {});
+    Expected &e = o.candidates.front();
+    ShowRule(e);
+    o.spoke = !e.panelOpen;
+    o.ignored = e.panelOpen;
+    o.focus = b.focus;
     return o;
 }
 
@@ -835,7 +970,8 @@ Outcome Campaign::KeyPress(const Before &b, Qt::Key key, const QString &text,
         // and still be a change.
         const bool changed = after != b.text[k];
         Expected changedOnce = e;
-        ChangeRule(changedOnce, [&](int box) { return box == k ? after : b.text[box]; });
+        LearnerChangeRule(
+            changedOnce, [&](int box) { return box == k ? after : b.text[box]; }, k);
         if (changed)
             o.candidates = {changedOnce};
         else if (mayRetype ||
@@ -931,6 +1067,7 @@ Outcome Campaign::Menu(const Before &b, QAction *action) {
     Expected &e = o.candidates.front();
     if (o.kind == Kind::About) {
         e.panelOpen = !e.panelOpen;
+        e.shown = 0;
         if (e.panelOpen)
             ClearHelpLine(e);
         return o;
@@ -997,7 +1134,10 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
 
     for (int k = 6; k <= 15; ++k) {
         const QString now = W()->EditBox(k)->text();
-        const QString expected = o.answersCleared ? QString() : b.text[k];
+        // A part-done problem comes with the digits of its given boxes.
+        const QString cleared =
+            m_expected.given[k] ? QString::number(m_expected.digit[k]) : QString();
+        const QString expected = o.answersCleared ? cleared : b.text[k];
         if (o.kind != Kind::Restart && k != o.editedBox && now != expected)
             return QStringLiteral("Edit%1 changed from '%2' to '%3'")
                 .arg(k)
@@ -1012,8 +1152,25 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
             return QStringLiteral("the click after \"%1\" selected '%2' of '%3'")
                 .arg(W()->laHelp->text(), Printable(box->selectedText()), Printable(box->text()));
     }
+    if (o.given && W()->EditBox(o.given)->text() != QString::number(m_expected.digit[o.given]))
+        return QStringLiteral("F2 left '%1' in Edit%2, not its digit %3")
+            .arg(Printable(W()->EditBox(o.given)->text()))
+            .arg(o.given)
+            .arg(m_expected.digit[o.given]);
     const QString said = W()->Announcer->LastSaid();
-    if (o.spoke && said != W()->laHelp->text())
+    // What F2 and a part-done problem put on the help line is said, after the working of the
+    // last step or after the new problem.
+    const QString line = W()->laHelp->text();
+    const bool saidLine = said == line || said.endsWith(QLatin1Char('\n') + line);
+    if (o.kind == Kind::Show && o.spoke && !saidLine)
+        return QStringLiteral("F2 showed '%1' but said '%2'").arg(line, said);
+    if (o.kind == Kind::Show && !o.spoke && said != b.said)
+        return QStringLiteral("F2 with the panel open said '%1'").arg(said);
+    const bool partDone =
+        m_expected.help == HelpLine::RowsGiven || m_expected.help == HelpLine::FirstRowGiven;
+    if (o.kind == Kind::NewProblem && partDone && !saidLine)
+        return QStringLiteral("the part-done problem showed '%1' but said '%2'").arg(line, said);
+    if (o.kind == Kind::Help && o.spoke && said != W()->laHelp->text())
         return QStringLiteral("F1 showed '%1' but said '%2'").arg(W()->laHelp->text(), said);
     if (o.kind == Kind::Help && !o.spoke && said != b.said)
         return QStringLiteral("F1 with the panel open said '%1'").arg(said);
@@ -1056,6 +1213,7 @@ QString Campaign::ScoreStepFault(const Before &b, const Outcome &o) const {
     case Kind::ScoreTop:
         return {};
     case Kind::Help: // asking costs nothing
+    case Kind::Show: // and being shown too
     case Kind::About:
     case Kind::Resize:
         break;
@@ -1085,15 +1243,23 @@ QString Campaign::ExpectedFault(const Expected &e) const {
     if (w->laMsgs2->text() != e.instruction)
         diffs
             << QStringLiteral("laMsgs2 '%1', expected '%2'").arg(w->laMsgs2->text(), e.instruction);
+    for (int k = 6; k <= 15; ++k) {
+        if (w->GivenBox(k) != e.given[k])
+            diffs << QStringLiteral("Edit%1 %2 given").arg(k).arg(e.given[k] ? "not" : "wrongly");
+        else if (e.given[k] && w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
+            diffs << QStringLiteral("Edit%1 given and %2 the mark of the step F2 worked")
+                         .arg(k)
+                         .arg(k == e.shown ? "without" : "with");
+    }
     for (int k = 6; k <= 15; ++k)
-        if ((w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
+        if (!e.given[k] && (w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
             diffs << QStringLiteral("Edit%1 %2, expected %3")
                          .arg(k)
                          .arg(e.defaultColour[k] ? "silver" : "default colour")
                          .arg(e.defaultColour[k] ? "default colour" : "silver");
     for (int k = 6; k <= 15; ++k)
-        if ((w->EditBox(k)->color() == clHintMark) !=
-            (e.marked && e.progress <= 10 && k == kStepBox[e.progress]))
+        if (!e.given[k] && (w->EditBox(k)->color() == clHintMark) !=
+                               (e.marked && e.progress <= 10 && k == kStepBox[e.progress]))
             diffs << QStringLiteral("Edit%1 %2 the hint's mark")
                          .arg(k)
                          .arg(e.marked ? "without" : "wears");
@@ -1118,7 +1284,8 @@ QString Campaign::ExpectedFault(const Expected &e) const {
 // entry it quotes, the digit its working writes.
 QString Campaign::HelpLineFault(const Expected &e) const {
     const QString line = W()->laHelp->text();
-    const int p = std::clamp(e.progress, 1, 10);
+    const bool shownStep = e.help == HelpLine::Shown;
+    const int p = shownStep ? e.shownStep : std::clamp(e.progress, 1, 10);
     const int box = kStepBox[p];
     // The product of a step of a partial product: a digit of the multiplicand, right to left,
     // times the multiplier's units for the first row and its tens for the second.
@@ -1150,9 +1317,10 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                           line.startsWith(QStringLiteral("Add the ")) ||
                           line.startsWith(QStringLiteral("Only the "));
         break;
+    case HelpLine::Shown:
     case HelpLine::Working: {
         const QString digit = QString::number(e.digit[box]);
-        if (e.hint.overEntry) {
+        if (e.help == HelpLine::Working && e.hint.overEntry) {
             ok = line.startsWith(product) &&
                  line.endsWith(
                      QStringLiteral("Click the box and type %1. It replaces yours.").arg(digit));
@@ -1166,12 +1334,29 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     case HelpLine::ProblemDone:
         ok = line == kProblemDone;
         break;
+    case HelpLine::TryOne:
+        ok = line == kTryOne;
+        break;
+    case HelpLine::RowsGiven:
+        ok = line == kRowsGivenLine;
+        break;
+    case HelpLine::FirstRowGiven:
+        ok = line == kFirstRowGivenLine;
+        break;
     }
     if (ok)
         return {};
-    static const std::array<const char *, 7> kStage{
-        "empty",    "the next box", "what the entry looks like", "the pointer to F1",
-        "the work", "the working",  "the problem done"};
+    static const std::array<const char *, 11> kStage{"empty",
+                                                     "the next box",
+                                                     "what the entry looks like",
+                                                     "the pointer to F1",
+                                                     "the work",
+                                                     "the working",
+                                                     "the problem done",
+                                                     "the working of the step shown",
+                                                     "how to go on after being shown",
+                                                     "both rows given",
+                                                     "the first row given"};
     return QStringLiteral("help line '%1' at step %2, expected %3")
         .arg(line)
         .arg(e.progress)
@@ -1204,6 +1389,21 @@ QString Campaign::RulesFault() const {
     const int markable = w->SolutionProgress == RtBoxNotChosen && !panel ? kStepBox[p] : 0;
     for (int k = 6; k <= 15; ++k) {
         const TEdit *box = w->EditBox(k);
+        if (w->GivenBox(k)) {
+            // A given box has a look of its own, on the mark while it is the step F2 last worked.
+            const QColor base = box->palette().color(QPalette::Base);
+            const bool onMark =
+                box == w->ShownBox() && box->color() == clHintMark && base == kMarkBase && !panel;
+            const bool given = box->color() == clGiven && base == kGivenBase;
+            if (!(onMark || given) || box->palette().color(QPalette::Text) != kGivenText)
+                return QStringLiteral("the given Edit%1 is %2 (base %3, text %4)")
+                    .arg(k)
+                    .arg(box->color(), 0, 16)
+                    .arg(base.name(), box->palette().color(QPalette::Text).name());
+            if (!box->isEnabled())
+                return QStringLiteral("Edit%1 is disabled").arg(k);
+            continue;
+        }
         const bool wantDefault = w->SolutionProgress == Done || k == defaultBox;
         const QColor base = box->palette().color(QPalette::Base);
         const QColor defaultBase = QApplication::palette(box).color(QPalette::Base);
@@ -1330,9 +1530,9 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         ++c.flooredAtZero;
     if (o.kind == Kind::Restart)
         ++c.restarts;
-    if (o.ignored)
+    if (o.ignored && o.kind == Kind::Help)
         ++c.helpIgnored;
-    if (o.spoke) {
+    if (o.spoke && o.kind == Kind::Help) {
         ++c.helpAsked;
         switch (m_expected.help) {
         case HelpLine::NextBox:
@@ -1353,6 +1553,10 @@ void Campaign::Count(const Before &b, const Outcome &o) {
             break;
         case HelpLine::Empty:
         case HelpLine::Pointer:
+        case HelpLine::Shown:
+        case HelpLine::TryOne:
+        case HelpLine::RowsGiven:
+        case HelpLine::FirstRowGiven:
             break;
         }
     } else if (w->laHelp->text() != b.help) {
@@ -1369,6 +1573,31 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         ++c.digitForNothing;
     if (o.selectsAll && o.focus)
         ++c.fixSelected;
+    if (o.kind == Kind::Show) {
+        if (o.ignored)
+            ++c.showIgnored;
+        else if (o.given)
+            ++c.stepsShown;
+        else
+            ++c.showAfterDone;
+        if (o.given && w->SolutionProgress == Done)
+            ++c.demonstrations;
+    }
+    if (o.kind == Kind::NewProblem && o.answersCleared) {
+        if (m_expected.stage == Stage::Rows)
+            ++c.rowsGiven;
+        if (m_expected.stage == Stage::FirstRow)
+            ++c.firstRowGiven;
+        if (m_expected.repeated)
+            ++c.stageRepeated;
+    }
+    const int clicked = o.kind == Kind::Click ? BoxOf(QApplication::focusWidget()) : 0;
+    if (clicked >= 6 && m_expected.given[clicked] && b.state == RtBoxNotChosen &&
+        w->laMsgs1->text() == kWrongBox)
+        ++c.givenBoxClicked;
+    if (b.state != Done && w->SolutionProgress == Done && m_expected.stage != Stage::Whole &&
+        !m_expected.demonstrated)
+        ++c.partDoneCompleted;
 }
 
 quint64 FromEnvironment(const char *name, quint64 fallback) {
@@ -1438,6 +1667,11 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
           c.helpAsked, c.helpIgnored, c.namedBox, c.youWrote, c.work, c.working, c.overEntry,
           c.fixSelected, c.helpAfterDone, c.boxForNothing, c.digitForNothing);
     qInfo("unasked: slips named %lld, pointers to F1 %lld", c.unaskedSlips, c.pointers);
+    qInfo("F2 worked %lld steps (%lld demonstrations to the end), after completion %lld, ignored "
+          "over the panel %lld; part-done problems with both rows %lld, with the first row %lld, "
+          "stages repeated %lld, completed %lld; given boxes clicked %lld",
+          c.stepsShown, c.demonstrations, c.showAfterDone, c.showIgnored, c.rowsGiven,
+          c.firstRowGiven, c.stageRepeated, c.partDoneCompleted, c.givenBoxClicked);
 
     // The fixed run must reach the edges it exists for; a soak reports what it reached.
     if (seed == kDefaultSeed && count == kDefaultActions) {
@@ -1451,6 +1685,9 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
         QVERIFY(c.work > 0 && c.unaskedSlips > 0 && c.pointers > 0);
         QVERIFY(c.fixSelected > 0 && c.working > 0 && c.helpAfterDone > 0);
         QVERIFY(c.boxForNothing > 0 && c.digitForNothing > 0);
+        QVERIFY(c.stepsShown > 0 && c.demonstrations > 0 && c.showAfterDone > 0);
+        QVERIFY(c.showIgnored > 0 && c.rowsGiven > 0 && c.firstRowGiven > 0);
+        QVERIFY(c.stageRepeated > 0 && c.partDoneCompleted > 0 && c.givenBoxClicked > 0);
     }
 }
 
