@@ -1,6 +1,7 @@
 // F2, "Show me": a problem worked step by step by the program through real key presses, the
 // learner taking over, and the part-done problems that follow a whole demonstration.
 
+#include "seededrandom.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -69,16 +70,6 @@ QList<int> BoxesOfSteps(int first, int last) {
         boxes << TKarvelf1::StepBox[step];
     return boxes;
 }
-
-// A seeded source, the same for two windows that must draw the same problems.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : m_engine(seed) {}
-    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
-
-private:
-    std::mt19937 m_engine;
-};
 
 } // namespace
 

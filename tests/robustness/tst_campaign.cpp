@@ -11,6 +11,7 @@
 
 #include "mistakes.h"
 #include "random.h"
+#include "seededrandom.h"
 #include "testmain.h"
 #include "worksheet.h"
 
@@ -36,16 +37,6 @@ namespace {
 constexpr quint64 kDefaultSeed = 20121114;
 constexpr qint64 kDefaultActions = 15000;
 constexpr int kRemembered = 30;
-
-// The program's problems are drawn from the campaign's seed as well, so a seed replays a run.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(quint64 seed) : m_engine(seed) {}
-    int Next(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
-
-private:
-    std::mt19937_64 m_engine;
-};
 
 // What the help line shows: nothing, or one of the stages of a hint.
 enum class HelpLine {
@@ -510,7 +501,7 @@ private:
 
     quint64 m_seed;
     std::mt19937_64 m_rng;
-    SeededRandom m_problems;
+    SeededRandom m_problems; // drawn from the campaign's seed too, so a seed replays a run
     std::unique_ptr<Window> m_window;
     Expected m_expected;
     std::deque<QString> m_log;
