@@ -65,7 +65,7 @@ Step TKarvelf1::CurrentStep() const {
 }
 
 void TKarvelf1::Hint1Click() {
-    if (!Memo1->isHidden())
+    if (PanelOpen())
         return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHint(tr("This problem is done. Click '%1' for a new one.").arg(NewProblem1->text()),
