@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "tform.h"
 #include "tlabel.h"
+#include "tondemand.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -419,6 +420,26 @@ private slots:
         box.setFont(italic);
         QVERIFY(box.font().italic());
         QCOMPARE(box.font().pixelSize(), 19);
+    }
+
+    // A control built on demand is built by its first use, once, and not by asking whether it
+    // is built.
+    void onDemandControlIsBuiltByItsFirstUse() {
+        QWidget host;
+        int builds = 0;
+        TOnDemand<TLabel> label([&] {
+            ++builds;
+            label.Set(new TLabel(&host));
+        });
+        QVERIFY(!label.Built());
+        QCOMPARE(builds, 0);
+        label->setText(QStringLiteral("built"));
+        QVERIFY(label.Built());
+        QCOMPARE(builds, 1);
+        TLabel *same = label;
+        QCOMPARE(same->text(), QStringLiteral("built"));
+        QCOMPARE(same->parentWidget(), &host);
+        QCOMPARE(builds, 1);
     }
 
     void labelAutoSize() {
