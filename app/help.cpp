@@ -27,7 +27,7 @@ void TKarvelf1::ConnectHelp() {
         hint = StepHint();
     });
     connect(About1, &QAction::triggered, this, [this] {
-        if (!Memo1->isHidden())
+        if (PanelOpen())
             ClearHint();
     });
     connect(this, &TForm::Resize, this, &TKarvelf1::FitHelpLine);
@@ -60,7 +60,7 @@ Step TKarvelf1::CurrentStep() const {
 }
 
 void TKarvelf1::Hint1Click() {
-    if (!Memo1->isHidden())
+    if (PanelOpen())
         return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHint(HintText::Done(NewProblem1->text()), HintShown::Nothing);

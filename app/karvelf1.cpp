@@ -12,7 +12,6 @@ TKarvelf1 *Karvelf1 = nullptr;
 TKarvelf1::TKarvelf1() {
     Layout layout;
     layout.setupUi(this);
-    buCloseAbout = layout.buCloseAbout;
     Edit1 = layout.Edit1;
     Edit2 = layout.Edit2;
     Edit3 = layout.Edit3;
@@ -41,7 +40,6 @@ TKarvelf1::TKarvelf1() {
     laMsgs2 = layout.laMsgs2;
     laMsgs1 = layout.laMsgs1;
     MainMenu1 = layout.MainMenu1;
-    Memo1 = layout.Memo1;
     NewProblem1 = layout.NewProblem1;
     N1 = layout.N1;
     About1 = layout.About1;
@@ -65,18 +63,11 @@ void TKarvelf1::FormCreate(QObject *) {
     SetTop(Karvelf1, 60);
     SetLeft(Karvelf1, 100);
     Randomize();
-    buCloseAbout->hide();
     //: %1 is the version, a date; it ends the title.
     setWindowTitle(tr("Karvel: long multiplication practice, version %1").arg(Ver));
     laAdvert->setText(tr("More drills and their source: karvel.example.org"));
     PrevN1 = 999;
     PrevN2 = 999;
-
-    Memo1->hide();
-    SetHeight(Memo1, 330);
-    SetTop(Memo1, 0);
-    Memo1->LinesAdd(QString());
-    Memo1->LinesAdd(tr("Karvel, Version: %1").arg(Ver));
 
     for (int k = 1; k <= 15; ++k)
         EditBox(k)->show();
@@ -97,7 +88,10 @@ void TKarvelf1::FormCreate(QObject *) {
 }
 
 void TKarvelf1::FormResize(QObject *) {
-    const std::array<QWidget *, 4> fullWidthLines{laMsgs1, laCopyright, laAdvert, Memo1};
+    // The memo from the time it is built on, so that it has the right width when it shows.
+    QList<QWidget *> fullWidthLines{laMsgs1, laCopyright, laAdvert};
+    if (Memo1.Built())
+        fullWidthLines << Memo1;
     for (QWidget *line : fullWidthLines)
         SetLeft(line, kSomeComponentsLeftMargin);
     // A window narrower than the two margins leaves no room: the lines get width 0 rather

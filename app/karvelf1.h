@@ -10,6 +10,7 @@
 #include "tlabel.h"
 #include "tmainmenu.h"
 #include "tmemo.h"
+#include "tondemand.h"
 #include "tpanel.h"
 
 #include <QColor>
@@ -46,8 +47,9 @@ public:
     TKarvelf1();
     ~TKarvelf1() override;
 
-    // Controls, built from karvelf1.ui.
-    TButton *buCloseAbout = nullptr;
+    // Controls, built from karvelf1.ui; the information panel's two (Memo1 and buCloseAbout)
+    // only when the panel first opens, by BuildPanel.
+    TOnDemand<TButton> buCloseAbout{[this] { BuildPanel(); }};
     TEdit *Edit1 = nullptr;
     TEdit *Edit2 = nullptr;
     TEdit *Edit3 = nullptr;
@@ -76,7 +78,7 @@ public:
     TLabel *laMsgs2 = nullptr;
     TLabel *laMsgs1 = nullptr;
     TMainMenu *MainMenu1 = nullptr;
-    TMemo *Memo1 = nullptr;
+    TOnDemand<TMemo> Memo1{[this] { BuildPanel(); }};
     TMenuItem *NewProblem1 = nullptr;
     TMenuItem *N1 = nullptr;
     TMenuItem *About1 = nullptr;
@@ -119,6 +121,8 @@ public:
     // app/menu.cpp
     void GotoAboutDisplay();
     void LeaveAboutDisplay();
+    // Open exactly when Memo1's own visible flag is set; a panel not yet built is closed.
+    bool PanelOpen() const;
 
     // app/speech.cpp
     QString ProblemInWords() const;
@@ -176,6 +180,9 @@ private:
 
 private:
     void ShowScore();
+
+    // app/menu.cpp
+    void BuildPanel();
 
     // app/speech.cpp: what a learner without the mouse or without the screen needs besides
     // the handlers, which stay as they are: the replies spoken, and the focus kept on a control

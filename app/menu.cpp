@@ -1,5 +1,7 @@
 #include "karvelf1.h"
 
+#include "controls.h"
+
 void TKarvelf1::GotoAboutDisplay() {
     for (int k = 1; k <= 15; ++k)
         EditBox(k)->hide();
@@ -10,8 +12,11 @@ void TKarvelf1::GotoAboutDisplay() {
 }
 
 void TKarvelf1::LeaveAboutDisplay() {
-    Memo1->hide();
-    buCloseAbout->hide();
+    // A panel not yet built has nothing to hide.
+    if (Memo1.Built()) {
+        Memo1->hide();
+        buCloseAbout->hide();
+    }
     for (int k = 1; k <= 15; ++k)
         EditBox(k)->show();
     Panel1->show();
@@ -24,8 +29,12 @@ void TKarvelf1::NewProblem1Click() {
     EditBoxColor(clSilver);
 }
 
+bool TKarvelf1::PanelOpen() const {
+    return Memo1.Built() && !Memo1->isHidden();
+}
+
 void TKarvelf1::About1Click() {
-    if (!Memo1->isHidden())
+    if (PanelOpen())
         LeaveAboutDisplay();
     else
         GotoAboutDisplay();
@@ -37,4 +46,49 @@ void TKarvelf1::buCloseAboutClick(QObject *) {
 
 void TKarvelf1::N1Click() {
     close();
+}
+
+// The information panel is built the first time it opens, since most learners never open it:
+// until then start-up pays nothing for it. It is built as the layout built it, so that it
+// looks, reads and takes the keyboard the same: the memo and then its button above all the
+// client area's controls but the announcer, hidden, at the form's scale, each in its place in
+// the tab order, with the memo's ten lines and the two that start-up appended.
+void TKarvelf1::BuildPanel() {
+    QWidget *area = centralWidget();
+    auto *memo = new TMemo(area);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->hide();
+    Memo1.Set(memo);
+    auto *button = new TButton(area);
+    button->setObjectName(QStringLiteral("buCloseAbout"));
+    button->setGeometry(ToPixels(QRect(65, 240, 191, 25)));
+    button->hide();
+    buCloseAbout.Set(button);
+    QWidget::setTabOrder(Edit5, memo);
+    QWidget::setTabOrder(memo, Edit6);
+    QWidget::setTabOrder(Panel2, button);
+    Announcer->raise();
+
+    memo->setPlainText(tr("This program is a 'work in progress'...but it does work!! \n"
+                          "(Please tell me if you find bugs!)\n"
+                          "\n"
+                          "Written by the Karvel authors, November 2012 and December 2026.\n"
+                          "\n"
+                          "Other freeware, shareware is available at...\n"
+                          "\n"
+                          "https://karvel.example.org/\n"
+                          "\n"
+                          "The authors' contact details are to be found at that address."));
+    memo->setAccessibleName(tr("About Karvel"));
+    memo->setAccessibleDescription(
+        tr("information about Karvel; its button, or About Karvel again, closes it"));
+    button->setText(tr("Close this information panel"));
+    connect(button, &TButton::Click, this, &TKarvelf1::buCloseAboutClick);
+    connect(button, &TButton::Click, this, &TKarvelf1::AfterPanelCommand);
+
+    SetHeight(memo, 330);
+    SetTop(memo, 0);
+    memo->LinesAdd(QString());
+    memo->LinesAdd(tr("Karvel, Version: %1").arg(Ver));
+    FormResize(this);
 }

@@ -29,7 +29,7 @@ void TKarvelf1::ConnectShowMe() {
 }
 
 void TKarvelf1::Show1Click() {
-    if (!Memo1->isHidden())
+    if (PanelOpen())
         return;
     //: %1 is the menu item "New problem".
     const QString tryOne =

@@ -22,7 +22,6 @@ void TKarvelf1::ConnectSpeech() {
         SpeakProblem();
     });
     connect(About1, &QAction::triggered, this, &TKarvelf1::AfterPanelCommand);
-    connect(buCloseAbout, &TButton::Click, this, &TKarvelf1::AfterPanelCommand);
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
 }
 

@@ -35,6 +35,17 @@ bool LoadOtherCountry(QTranslator &translator, const QStringList &uiLanguages) {
     return false;
 }
 
+// English has no file of its own, so a list of English alone (or the C locale) loads nothing:
+// start-up need not look for one.
+bool OnlyEnglish(const QStringList &uiLanguages) {
+    for (const QString &uiLanguage : uiLanguages) {
+        const QString language = uiLanguage.section(QLatin1Char('-'), 0, 0);
+        if (language != QLatin1String("en") && language != QLatin1String("C"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void RemoveTranslations() {
@@ -44,6 +55,8 @@ void RemoveTranslations() {
 
 QString InstallTranslations(const QStringList &uiLanguages) {
     RemoveTranslations();
+    if (OnlyEnglish(uiLanguages))
+        return {};
     auto ownTexts = std::make_unique<QTranslator>(QCoreApplication::instance());
     // Each language in turn, first as given ("de-AT"), then without the country ("de");
     // English has no file of its own, so it finds nothing and stays.

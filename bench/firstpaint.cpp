@@ -1,13 +1,22 @@
 // Linked into a program, ends it once its first window has painted its first frame, so that a
 // start-up can be timed as a whole process: from exec to the first picture, plus the shut-down.
 // It hooks in when the application object is constructed, so the program's own main() runs
-// unchanged.
+// unchanged. Run by karvel_measure (KARVEL_MEASURE_STOP set), the program stops itself at that
+// moment, before it quits, so that its memory can be read while it still holds it all.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
+#include <csignal>
+
 namespace {
+
+void Quit() {
+    if (qEnvironmentVariableIsSet("KARVEL_MEASURE_STOP"))
+        std::raise(SIGSTOP);
+    QCoreApplication::quit();
+}
 
 class QuitAfterFirstPaint : public QObject {
 public:
@@ -20,8 +29,7 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget *>(watched)->isWindow()) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &Quit, Qt::QueuedConnection);
         }
         return false;
     }

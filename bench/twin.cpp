@@ -7,8 +7,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPalette>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QString>
 
 #include <array>
@@ -86,20 +84,6 @@ constexpr std::array<Box, 15> kBoxes{{
     {"Edit14", {168, 320, 40, 32}, "answer, tens digit"},
     {"Edit15", {216, 320, 40, 32}, "answer, units digit"},
 }};
-
-const QString kInformation =
-    QStringLiteral("This program is a 'work in progress'...but it does work!! \n"
-                   "(Please tell me if you find bugs!)\n"
-                   "\n"
-                   "Written by the Karvel authors, November 2012 and December 2026.\n"
-                   "\n"
-                   "Other freeware, shareware is available at...\n"
-                   "\n"
-                   "https://karvel.example.org/\n"
-                   "\n"
-                   "The authors' contact details are to be found at that address.\n"
-                   "\n"
-                   "Karvel, Version: 14 Nov 12");
 
 } // namespace
 
@@ -191,21 +175,6 @@ void BuildTwin(QMainWindow *window) {
         boxes[k] = box;
     }
 
-    // The information panel, hidden at start-up.
-    auto *information = Add<QPlainTextEdit>(area, "Memo1", {10, 0, 328, 330});
-    information->setReadOnly(true);
-    information->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    information->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    information->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    information->setTabChangesFocus(true);
-    information->setPlainText(kInformation);
-    information->setAccessibleName(QStringLiteral("About Karvel"));
-    information->setAccessibleDescription(
-        QStringLiteral("information about Karvel; its button, or About Karvel again, closes it"));
-    information->hide();
-    auto *close = Add<QPushButton>(area, "buCloseAbout", {65, 240, 191, 25});
-    close->setText(QStringLiteral("Close this information panel"));
-    close->hide();
     window->setCentralWidget(area);
 
     auto *bar = new QMenuBar(window);
@@ -216,10 +185,10 @@ void BuildTwin(QMainWindow *window) {
     window->setMenuBar(bar);
 
     // The layout's tab order.
-    const std::array<QWidget *, 19> order{boxes[0],    boxes[1],  boxes[2],  boxes[3], boxes[4],
-                                          information, boxes[5],  boxes[6],  boxes[7], boxes[8],
-                                          boxes[9],    boxes[10], boxes[11], rule1,    boxes[12],
-                                          boxes[13],   boxes[14], rule2,     close};
+    const std::array<QWidget *, 17> order{boxes[0],  boxes[1],  boxes[2], boxes[3],  boxes[4],
+                                          boxes[5],  boxes[6],  boxes[7], boxes[8],  boxes[9],
+                                          boxes[10], boxes[11], rule1,    boxes[12], boxes[13],
+                                          boxes[14], rule2};
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     bar->addAction(newProblem);

@@ -137,7 +137,8 @@ inline QStringList TextFitProblems(TKarvelf1 &w) {
                             .arg(Name(c), Rect(c->geometry()), Rect(client->rect()));
     }
 
-    auto *memo = qobject_cast<TMemo *>(w.Memo1);
+    // The memo once it is built: the panel builds it when it first opens.
+    TMemo *memo = w.Memo1.Built() ? w.Memo1.get() : nullptr;
     for (int i = 0; i < texts.size(); ++i) {
         for (int j = i + 1; j < texts.size(); ++j) {
             QWidget *a = texts[i], *b = texts[j];

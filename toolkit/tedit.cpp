@@ -27,11 +27,18 @@ void TEdit::setColor(TColor color) {
 }
 
 int TEdit::fontHeight() const {
-    return FontHeightOf(font());
+    return m_fontHeight && !testAttribute(Qt::WA_SetFont) ? m_fontHeight : FontHeightOf(font());
 }
 
 void TEdit::setFontHeight(int height) {
-    setFont(WithFontHeight(font(), height));
+    m_fontHeight = height;
+    if (testAttribute(Qt::WA_SetFont))
+        QWidget::setFont(WithFontHeight(font(), height));
+}
+
+void TEdit::setFont(const QFont &font) {
+    const bool sized = font.resolveMask() & QFont::SizeResolved;
+    QWidget::setFont(sized || !m_fontHeight ? font : WithFontHeight(font, m_fontHeight));
 }
 
 void TEdit::focusInEvent(QFocusEvent *event) {

@@ -23,8 +23,13 @@ public:
     void setColor(TColor color);
 
     // Negative: character height in pixels without internal leading; positive: point size.
+    // A layout gives the height before the face, as a classic form stores a font: until the box
+    // has a font of its own the height waits for it, so that the box looks its font up once,
+    // at the size it shows, and not first at the window's size.
     int fontHeight() const;
     void setFontHeight(int height);
+    // Hides QWidget::setFont: a font that brings no size of its own takes the height given.
+    void setFont(const QFont &font);
 
     // What a click does, without the mouse: focus, select the whole text, click.
     void Press();
@@ -47,6 +52,7 @@ protected:
 
 private:
     TColor m_color = clDefault;
+    int m_fontHeight = 0;
     bool m_leftPressed = false;
     bool m_selectAllOnRelease = false;
     bool m_edited = false;

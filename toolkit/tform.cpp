@@ -18,6 +18,12 @@ int TForm::ToPixels(int layoutPixels) const {
     return int(std::lround(layoutPixels * m_scale));
 }
 
+QRect TForm::ToPixels(const QRect &layoutRect) const {
+    const int left = ToPixels(layoutRect.left()), top = ToPixels(layoutRect.top());
+    return QRect(left, top, ToPixels(layoutRect.left() + layoutRect.width()) - left,
+                 ToPixels(layoutRect.top() + layoutRect.height()) - top);
+}
+
 int TForm::ToLayout(int pixels) const {
     return int(std::lround(pixels / m_scale));
 }

@@ -36,6 +36,10 @@ public:
     // Screen pixels per layout pixel; exactly 1 at the layout's own font.
     double Scale() const { return m_scale; }
     int ToPixels(int layoutPixels) const;
+    // A control's place in layout pixels, on the screen: edges are rounded, not sizes, as when
+    // the form scales its controls, so that a control placed later lands where one scaled with
+    // the others would.
+    QRect ToPixels(const QRect &layoutRect) const;
     int ToLayout(int pixels) const;
 
     // The window's width in layout pixels (the width of the client area the layout spans).

@@ -1,6 +1,9 @@
 #include "controls.h"
+#include "fit.h"
 #include "testmain.h"
 #include "window.h"
+
+#include <QAccessible>
 
 namespace {
 
@@ -114,27 +117,33 @@ private slots:
         QCOMPARE(w->N[1], 147);
     }
 
+    // The information panel's controls are built when it first opens: their rows open it.
     void layout_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("panel");
         const int boxes[15][2] = {{121, 104}, {168, 104}, {216, 104}, {168, 152}, {216, 152},
                                   {121, 216}, {169, 216}, {216, 216}, {64, 256},  {121, 256},
                                   {168, 256}, {64, 320},  {120, 320}, {168, 320}, {216, 320}};
         for (int k = 1; k <= 15; ++k)
             QTest::newRow(qPrintable(QStringLiteral("Edit%1").arg(k)))
                 << QStringLiteral("Edit%1").arg(k)
-                << QRect(boxes[k - 1][0], boxes[k - 1][1], 40, 32);
-        QTest::newRow("Panel1") << "Panel1" << QRect(64, 192, 192, 6);
-        QTest::newRow("Panel2") << "Panel2" << QRect(64, 296, 192, 6);
-        QTest::newRow("buCloseAbout") << "buCloseAbout" << QRect(65, 240, 191, 25);
-        QTest::newRow("Memo1 once prepared") << "Memo1" << QRect(10, 0, 328, 330);
-        QTest::newRow("laHelp, in the band above the score") << "laHelp" << QRect(16, 54, 322, 40);
+                << QRect(boxes[k - 1][0], boxes[k - 1][1], 40, 32) << false;
+        QTest::newRow("Panel1") << "Panel1" << QRect(64, 192, 192, 6) << false;
+        QTest::newRow("Panel2") << "Panel2" << QRect(64, 296, 192, 6) << false;
+        QTest::newRow("buCloseAbout") << "buCloseAbout" << QRect(65, 240, 191, 25) << true;
+        QTest::newRow("Memo1 once prepared") << "Memo1" << QRect(10, 0, 328, 330) << true;
+        QTest::newRow("laHelp, in the band above the score")
+            << "laHelp" << QRect(16, 54, 322, 40) << false;
     }
     void layout() {
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
+        QFETCH(bool, panel);
         Window w;
         QVERIFY(w.ok);
+        if (panel)
+            w.Menu(w->About1);
         auto *widget = w->findChild<QWidget *>(control);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
@@ -155,7 +164,8 @@ private slots:
         QVERIFY(w->Label6->font().bold());
         QCOMPARE(w->Label6->font().pixelSize(), 19);
         QCOMPARE(w->laCopyright->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-        // Boxed controls above the labels, the button above the memo.
+        // Boxed controls above the labels, the button above the memo (built when it opens).
+        w.Menu(w->About1);
         const QObjectList order = w->centralWidget()->children();
         const auto at = [&](QObject *o) { return order.indexOf(o); };
         QVERIFY(at(w->laMsgs1) < at(w->Memo1));
@@ -169,6 +179,95 @@ private slots:
             QVERIFY(item->shortcut().isEmpty());
             QVERIFY(!item->text().contains(u'&'));
         }
+    }
+
+    // Most learners never open the information panel: start-up and the drill leave it unbuilt,
+    // and the first "About Karvel" builds it as the layout would have, in its place among the
+    // client area's controls (above the others, under the announcer) and in the tab order
+    // (after Edit5, and after Panel2), at the width the window has by then.
+    void panelIsBuiltWhenItFirstOpens() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QWidget *area = w->centralWidget();
+        const auto built = [&] {
+            return area->findChild<QWidget *>(QStringLiteral("Memo1")) ||
+                   area->findChild<QWidget *>(QStringLiteral("buCloseAbout"));
+        };
+        QVERIFY(!built());
+        w->resize(500, 443);
+        QTRY_COMPARE(w->width(), 500);
+        w.WorkStep();
+        w.PressF1();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QCOMPARE(int(w->Progress), 3); // F2 worked a step without building the panel
+        w.Menu(w->NewProblem1);
+        w->Edit1->setFocus();
+        for (int k = 2; k <= 15; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!built());
+        QVERIFY(!w->PanelOpen());
+
+        w.Menu(w->About1);
+        QVERIFY(built());
+        QVERIFY(PanelOpen(w));
+        QCOMPARE(w->Memo1->parentWidget(), area);
+        QCOMPARE(w->buCloseAbout->parentWidget(), area);
+        QCOMPARE(w->Memo1->geometry(), QRect(10, 0, 480, 330));
+        QCOMPARE(w->buCloseAbout->geometry(), QRect(65, 240, 191, 25));
+        const QObjectList order = area->children();
+        QCOMPARE(order.mid(order.size() - 3),
+                 (QObjectList{w->Memo1, w->buCloseAbout, w->Announcer}));
+
+        // The next control Tab can reach in the focus chain, shown or not.
+        const auto next = [&](QWidget *c) {
+            QWidget *n = c->nextInFocusChain();
+            while (!(n->focusPolicy() & Qt::TabFocus))
+                n = n->nextInFocusChain();
+            return n;
+        };
+        QCOMPARE(next(w->Edit5), w->Memo1);
+        QCOMPARE(next(w->Memo1), w->Edit6);
+        QCOMPARE(next(w->Edit15), w->buCloseAbout);
+        QCOMPARE(next(w->buCloseAbout), w->Edit1);
+
+        // What a screen reader finds.
+        QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(w->Memo1);
+        QCOMPARE(memo->text(QAccessible::Name), QStringLiteral("About Karvel"));
+        QCOMPARE(memo->text(QAccessible::Description),
+                 QStringLiteral("information about Karvel; its button, or About Karvel again, "
+                                "closes it"));
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w->buCloseAbout);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Close this information panel"));
+
+        // Built once: closing and opening again builds nothing more.
+        QWidget *first = w->Memo1;
+        w.Click(w->buCloseAbout);
+        w.Menu(w->About1);
+        QCOMPARE(static_cast<QWidget *>(w->Memo1), first);
+        QCOMPARE(area->findChildren<TMemo *>().size(), 1);
+        QCOMPARE(area->findChildren<TButton *>().size(), 1);
+    }
+
+    // Built later, at a larger font, the panel stands where it would had it been built at the
+    // layout's font and then followed the desktop's font.
+    void panelBuiltAtALargeFont() {
+        QList<QRect> followed;
+        {
+            Window w;
+            QVERIFY(w.ok);
+            w.Menu(w->About1);
+            ApplicationFontSize font(12);
+            QTRY_COMPARE(w->Scale(), 4.0 / 3);
+            followed = {w->Memo1->geometry(), w->buCloseAbout->geometry()};
+        }
+        ApplicationFontSize font(12);
+        Window w;
+        QVERIFY(w.ok);
+        w.Menu(w->About1);
+        QCOMPARE((QList<QRect>{w->Memo1->geometry(), w->buCloseAbout->geometry()}), followed);
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
     }
 
     void tabVisitsTheBoxesInOrder() {

@@ -240,9 +240,14 @@ def main(argv):
         focused = say.focused_box()
         say.menu_bar()
         say.press("Right", ["Right"], ["About Karvel"])
-        panel = w.a.text(w.memo).split("\n")
-        say.press("Return: the panel opens", ["Return"],
-                  ["Close this information panel", *[line for line in panel if line.strip()]])
+        # The panel is built when it first opens: its text is read once it is there.
+        mark = len(session.speech.spoken())
+        say.press("Return: the panel opens", ["Return"], ["Close this information panel"])
+        panel = ["Close this information panel",
+                 *[line for line in w.a.text(w.memo).split("\n") if line.strip()]]
+        checks.expect("... and Orca reads the panel", panel,
+                      lambda: panel if in_order(session.speech.spoken()[mark:], panel)
+                      else session.speech.spoken()[mark:], timeout=SPEECH_WAIT)
         say.press("Space on the button: the panel closes", ["space"], [BOX_NAMES[focused]])
         checks.expect(f"... and {BOX_NAMES[focused]!r} has the focus again", focused,
                       say.focused_box)

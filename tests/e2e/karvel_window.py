@@ -88,8 +88,8 @@ class Window:
         self.side_labels = [a.find("label", name=f"Label{k}") for k in range(1, 6)]
         self.rules = [a.find("frame", name=tr("rule under the multiplier")),
                       a.find("frame", name=tr("rule under the second partial product"))]
-        self.memo = a.find("text", name=tr("About Karvel"))
-        self.button = a.find("push button", name=tr("Close this information panel"))
+        self.tr = tr
+        self._memo = self._button = None
         # Keyed by the English caption, so drivers read the same in every language.
         self.menu = {t: a.find("menu item", name=tr(t))
                      for t in ("New problem", "About Karvel", "Quit")}
@@ -97,6 +97,22 @@ class Window:
         if len(windows) != 1:
             raise Failure(f"expected one visible X window of karvel, found {windows!r}")
         self.xid = windows[0]
+
+    # The panel's two controls are built when the panel first opens: None until then.
+    def _panel_part(self, attribute, role, english):
+        if getattr(self, attribute) is None:
+            name = self.tr(english)
+            if any(n.getRoleName() == role and n.name == name for n in self.a.descendants()):
+                setattr(self, attribute, self.a.find(role, name=name))
+        return getattr(self, attribute)
+
+    @property
+    def memo(self):
+        return self._panel_part("_memo", "text", "About Karvel")
+
+    @property
+    def button(self):
+        return self._panel_part("_button", "push button", "Close this information panel")
 
     # What the student reads.
     def caption(self):
@@ -126,7 +142,7 @@ class Window:
         return (left + BOX_LAYOUT[k][0], top + BOX_LAYOUT[k][1]) + BOX_SIZE
 
     def showing(self, node):
-        return self.a.showing(node)
+        return node is not None and self.a.showing(node)
 
     def display(self):
         """Which of the two displays is on: every worksheet part showing and the panel hidden,

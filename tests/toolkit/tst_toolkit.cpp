@@ -5,6 +5,7 @@
 #include "testmain.h"
 #include "tform.h"
 #include "tlabel.h"
+#include "tondemand.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,6 +20,20 @@
 #include <set>
 
 namespace {
+
+// Counts the font changes a widget is told of: each one lays its text out anew.
+class FontChangeCounter : public QObject {
+public:
+    explicit FontChangeCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FontChange)
+            ++count;
+        return false;
+    }
+};
 
 // Two edit boxes on a shown, active window, with spies on the first one's events.
 struct Boxes {
@@ -360,6 +375,71 @@ private slots:
         QCOMPARE(f.a->palette().color(QPalette::Base), normal);
         QCOMPARE(ToQColor(clGray), QColor(128, 128, 128));
         QCOMPARE(ToQColor(0x0000FF), QColor(255, 0, 0)); // stored as 0x00BBGGRR
+    }
+
+    // A layout gives a box its font height before the face: the box takes its font once, at
+    // the size it shows, and never lays its text out in a face it does not show. However the
+    // two come, the box ends with the face at the height.
+    void boxFontFromTheLayout_data() {
+        QTest::addColumn<bool>("heightFirst");
+        QTest::addColumn<int>("fontChanges");
+        QTest::newRow("height, then face") << true << 1;
+        QTest::newRow("face, then height") << false << 2;
+    }
+    void boxFontFromTheLayout() {
+        QFETCH(bool, heightFirst);
+        QFETCH(int, fontChanges);
+        QWidget host;
+        TEdit box(&host);
+        FontChangeCounter counter(&box);
+        QFont face;
+        face.setFamilies({QStringLiteral("Times New Roman")});
+        face.setBold(true);
+        if (heightFirst) {
+            box.setFontHeight(-19);
+            QCOMPARE(counter.count, 0);
+            QCOMPARE(box.fontHeight(), -19);
+            box.setFont(face);
+        } else {
+            box.setFont(face);
+            box.setFontHeight(-19);
+        }
+        QCOMPARE(counter.count, fontChanges);
+        QCOMPARE(box.font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY(box.font().bold());
+        QCOMPARE(box.font().pixelSize(), 19);
+        QCOMPARE(box.fontHeight(), -19);
+
+        // A font that brings its own size keeps it; one without takes the box's height.
+        QFont sized = face;
+        sized.setPixelSize(25);
+        box.setFont(sized);
+        QCOMPARE(box.font().pixelSize(), 25);
+        QFont italic;
+        italic.setItalic(true);
+        box.setFont(italic);
+        QVERIFY(box.font().italic());
+        QCOMPARE(box.font().pixelSize(), 19);
+    }
+
+    // A control built on demand is built by its first use, once, and not by asking whether it
+    // is built.
+    void onDemandControlIsBuiltByItsFirstUse() {
+        QWidget host;
+        int builds = 0;
+        TOnDemand<TLabel> label([&] {
+            ++builds;
+            label.Set(new TLabel(&host));
+        });
+        QVERIFY(!label.Built());
+        QCOMPARE(builds, 0);
+        label->setText(QStringLiteral("built"));
+        QVERIFY(label.Built());
+        QCOMPARE(builds, 1);
+        TLabel *same = label;
+        QCOMPARE(same->text(), QStringLiteral("built"));
+        QCOMPARE(same->parentWidget(), &host);
+        QCOMPARE(builds, 1);
     }
 
     void labelAutoSize() {
