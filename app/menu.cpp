@@ -1,6 +1,7 @@
 #include "karvelf1.h"
 
 #include "controls.h"
+#include "ui_aboutpanel.h"
 
 void TKarvelf1::GotoAboutDisplay() {
     for (int k = 1; k <= 15; ++k)
@@ -49,21 +50,19 @@ void TKarvelf1::N1Click() {
 }
 
 // The information panel is built the first time it opens, since most learners never open it:
-// until then start-up pays nothing for it. It is built as the layout built it, so that it
-// looks, reads and takes the keyboard the same: the memo and then its button above all the
-// client area's controls but the announcer, hidden, at the form's scale, each in its place in
-// the tab order, with the memo's ten lines and the two that start-up appended.
+// until then start-up pays nothing for it. Its controls are a layout of their own
+// (aboutpanel.ui), built into the client area so that they look, read and take the keyboard as
+// if the window's layout had built them: the memo and then its button above all the client
+// area's controls but the announcer, hidden, at the form's scale, each in its place in the tab
+// order, with the memo's ten lines and the two that start-up appended.
 void TKarvelf1::BuildPanel() {
-    QWidget *area = centralWidget();
-    auto *memo = new TMemo(area);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->hide();
+    Ui::TKarvelf1AboutPanel panel;
+    panel.setupUi(centralWidget());
+    TMemo *memo = panel.Memo1;
+    TButton *button = panel.buCloseAbout;
     Memo1.Set(memo);
-    auto *button = new TButton(area);
-    button->setObjectName(QStringLiteral("buCloseAbout"));
-    button->setGeometry(ToPixels(QRect(65, 240, 191, 25)));
-    button->hide();
     buCloseAbout.Set(button);
+    button->setGeometry(ToPixels(button->geometry()));
     QWidget::setTabOrder(Edit5, memo);
     QWidget::setTabOrder(memo, Edit6);
     QWidget::setTabOrder(Panel2, button);
