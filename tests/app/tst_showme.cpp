@@ -2,6 +2,7 @@
 // learner taking over, and the part-done problems that follow a whole demonstration.
 
 #include "seededrandom.h"
+#include "showmelines.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -12,15 +13,6 @@ using Teaching::Stage;
 Q_DECLARE_METATYPE(Teaching::Stage)
 
 namespace {
-
-const QString kTryOne = QStringLiteral("That is how it is done. Click 'New problem' and try one "
-                                       "yourself: part of it is done for you.");
-const QString kRowsGiven =
-    QStringLiteral("The two rows are done for you. Add them up, from the ones.");
-const QString kFirstRowGiven =
-    QStringLiteral("The first row is done for you. Work the second row, then add them up.");
-const QColor kGivenBase(0xCF, 0xE2, 0xFF);
-const QColor kMarkBase(0xFF, 0xFF, 0x80);
 
 // The working of each step of 147 x 32 (294, 441, 4704), as F1 words it.
 const QStringList kWorking{
@@ -208,8 +200,8 @@ private slots:
             int firstOwn;
             QString line;
         };
-        const QList<Expected> stages{{Stage::RowsGiven, 7, kRowsGiven},
-                                     {Stage::FirstRowGiven, 4, kFirstRowGiven},
+        const QList<Expected> stages{{Stage::RowsGiven, 7, kRowsGivenLine},
+                                     {Stage::FirstRowGiven, 4, kFirstRowGivenLine},
                                      {Stage::Whole, 1, QString()}};
         qint32 score = 0;
         for (const Expected &e : stages) {

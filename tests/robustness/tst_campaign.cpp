@@ -12,6 +12,7 @@
 #include "mistakes.h"
 #include "random.h"
 #include "seededrandom.h"
+#include "showmelines.h"
 #include "testmain.h"
 #include "worksheet.h"
 
@@ -110,14 +111,6 @@ const std::array<QString, 11> kPlace{QString(),
                                      QStringLiteral("the tens of the answer"),
                                      QStringLiteral("the hundreds of the answer"),
                                      QStringLiteral("the thousands of the answer")};
-const QColor kMarkBase(0xFF, 0xFF, 0x80);
-const QColor kGivenBase(0xCF, 0xE2, 0xFF);
-const QString kTryOne = QStringLiteral("That is how it is done. Click 'New problem' and try one "
-                                       "yourself: part of it is done for you.");
-const QString kRowsGivenLine =
-    QStringLiteral("The two rows are done for you. Add them up, from the ones.");
-const QString kFirstRowGivenLine =
-    QStringLiteral("The first row is done for you. Work the second row, then add them up.");
 
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// What Show me puts on the screen, as the learner sees it: the help line's words after a
+// demonstration and on a part-done problem, and the shades of a given box and of the mark.
+inline const QString kTryOne = QStringLiteral("That is how it is done. Click 'New problem' and "
+                                              "try one yourself: part of it is done for you.");
+inline const QString kRowsGivenLine =
+    QStringLiteral("The two rows are done for you. Add them up, from the ones.");
+inline const QString kFirstRowGivenLine =
+    QStringLiteral("The first row is done for you. Work the second row, then add them up.");
+inline const QColor kGivenBase(0xCF, 0xE2, 0xFF);
+inline const QColor kMarkBase(0xFF, 0xFF, 0x80);
