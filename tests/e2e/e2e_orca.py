@@ -193,7 +193,10 @@ def main(argv):
                   [*RIGHT_BOX, f"Score is {score}"])
         # A wrong digit, then the right one behind it: the box holds two digits, a slip the
         # window names without F1, said with the reply to the key.
-        wrong = (want[k] + 1) % 10
+        # Not the product's tens, though: "10" in the box for 2 x 5 is the whole result, a
+        # slip of its own.
+        wrong = next(x for x in ((want[k] + 1) % 10, (want[k] + 2) % 10)
+                     if x * 10 + want[k] != product)
         score -= 1
         say.press(f"the wrong digit {wrong}", [str(wrong)], [WRONG_DIGIT, f"Score is {score}"])
         score -= 1
