@@ -1,9 +1,12 @@
 #include "application.h"
 
+#include "lazyiconstyle.h"
+
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     Application = this;
+    LazyIconStyle::Install();
 }
 
 TApplication::~TApplication() {

@@ -1,4 +1,5 @@
 #include "dialogs.h"
+#include "lazyiconstyle.h"
 #include "random.h"
 #include "tannouncer.h"
 #include "tedit.h"
@@ -11,12 +12,17 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -440,6 +446,60 @@ private slots:
         QCOMPARE(same->text(), QStringLiteral("built"));
         QCOMPARE(same->parentWidget(), &host);
         QCOMPARE(builds, 1);
+    }
+
+    // The application keeps the style it would have had, chosen as ever; only the overflow
+    // icon of a menu bar is read late, and it is the style's own icon when it shows.
+    void styleIsTheChosenOneWithALateOverflowIcon_data() {
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("drawnBy");
+        QTest::newRow("default") << QString() << QStringLiteral("fusion");
+        QTest::newRow("windows") << QStringLiteral("windows") << QStringLiteral("windows");
+        QTest::newRow("fusion") << QStringLiteral("Fusion") << QStringLiteral("fusion");
+    }
+    void styleIsTheChosenOneWithALateOverflowIcon() {
+        QFETCH(QString, override);
+        QFETCH(QString, drawnBy);
+        KARVEL_IN_OWN_PROCESS({{QStringLiteral("QT_STYLE_OVERRIDE"), override}});
+        auto *style = qobject_cast<LazyIconStyle *>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), drawnBy);
+
+        QWidget window;
+        window.resize(60, 40);
+        auto *bar = new QMenuBar(&window);
+        for (const char *title : {"New problem", "About", "Quit"})
+            bar->addAction(QString::fromLatin1(title));
+        bar->setGeometry(0, 0, 60, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *overflow = bar->findChild<QToolButton *>();
+        QVERIFY(overflow);
+        QTRY_VERIFY(overflow->isVisible());
+
+        // The same icon, pixel for pixel, as the style gives when asked outright.
+        std::unique_ptr<QStyle> plain(QStyleFactory::create(drawnBy));
+        const QIcon late = overflow->icon();
+        const QIcon eager = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!late.isNull());
+        QCOMPARE(late.availableSizes(), eager.availableSizes());
+        for (const int side : {12, 16, 24, 32}) {
+            QCOMPARE(late.actualSize(QSize(side, side)), eager.actualSize(QSize(side, side)));
+            QCOMPARE(late.pixmap(side).toImage(), eager.pixmap(side).toImage());
+            QCOMPARE(late.pixmap(side, QIcon::Disabled).toImage(),
+                     eager.pixmap(side, QIcon::Disabled).toImage());
+        }
+        const auto painted = [](const QIcon &icon) {
+            QImage image(40, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+            return image;
+        };
+        QCOMPARE(painted(late), painted(eager));
+        const QImage shown = overflow->grab().toImage();
+        overflow->setIcon(eager);
+        QCOMPARE(shown, overflow->grab().toImage());
     }
 
     void labelAutoSize() {
