@@ -11,8 +11,14 @@ namespace {
 // on answers with that icon.
 class LazyIconEngine final : public QIconEngine {
 public:
-    LazyIconEngine(QStyle *style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
-        : m_style(style), m_which(which), m_direction(direction) {}
+    LazyIconEngine(QStyle *style, QStyle::StandardPixmap which, const QStyleOption *option)
+        : m_style(style), m_which(which) {
+        if (option) {
+            m_option = *option;
+            m_option.styleObject = nullptr; // may be gone by the time the icon is drawn
+            m_hasOption = true;
+        }
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -47,10 +53,8 @@ public:
 private:
     QIcon &Icon() {
         if (!m_resolved) {
-            QStyleOption option;
-            option.direction = m_direction;
             const QStyle *style = m_style ? m_style.data() : QApplication::style();
-            m_icon = style->standardIcon(m_which, &option, nullptr);
+            m_icon = style->standardIcon(m_which, m_hasOption ? &m_option : nullptr, nullptr);
             m_resolved = true;
         }
         return m_icon;
@@ -58,7 +62,8 @@ private:
 
     QPointer<QStyle> m_style;
     QStyle::StandardPixmap m_which;
-    Qt::LayoutDirection m_direction;
+    QStyleOption m_option;
+    bool m_hasOption = false;
     QIcon m_icon;
     bool m_resolved = false;
 };
@@ -71,10 +76,7 @@ QIcon LazyIconStyle::standardIcon(StandardPixmap which, const QStyleOption *opti
                                   const QWidget *widget) const {
     if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(which, option, widget);
-    // Without an option the style reads the direction from the application, as it is now.
-    const Qt::LayoutDirection direction =
-        option ? option->direction : QGuiApplication::layoutDirection();
-    return QIcon(new LazyIconEngine(baseStyle(), which, direction));
+    return QIcon(new LazyIconEngine(baseStyle(), which, option));
 }
 
 void LazyIconStyle::Install() {
