@@ -100,6 +100,7 @@ void TKarvelf1::Hint1Click() {
     // Clicking the box again selects the wrong entry, so the digit typed next replaces it.
     if (wrongEntry)
         box->SelectAllOnNextClick();
+    PointAt(s, Pointer::Hint);
     ShowHint(HintText::Working(s, wrongEntry), HintShown::Working);
 }
 
@@ -147,10 +148,12 @@ void TKarvelf1::ClearHint() {
     unheardHelp.clear();
     laHelp->hide();
     UnmarkBox();
+    StopPointing(Pointer::Hint);
 }
 
 // A move that finished the step, or changed the entry a hint spoke of, leaves that hint behind.
 void TKarvelf1::AfterMove() {
+    StopPointing(Pointer::Hint);
     if (SolutionProgress != RtBoxNotChosen)
         UnmarkBox(); // the choice recoloured the boxes
     if (laHelp->text().isEmpty())

@@ -58,6 +58,7 @@ void TKarvelf1::Show1Click() {
         EditBoxColor(clSilver);
     }
     PaintGiven();
+    PointAt(*s, Pointer::ShowMe);
     const QString working = HintText::Working(*s, false);
     if (demonstrated) {
         // The last step's digit stands in its box; the line says how to go on.
@@ -102,6 +103,7 @@ void TKarvelf1::PaintGiven() {
 void TKarvelf1::EndShowing() {
     showMark = false;
     PaintGiven();
+    StopPointing(Pointer::ShowMe);
 }
 
 // After the handlers have judged it, an edit that leaves the chosen box still to be done was a
@@ -118,6 +120,7 @@ void TKarvelf1::StartPartDone() {
     shownBox = nullptr;
     showMark = false;
     demonstrated = false;
+    ForgetPointing();
     const Stage stage = fading.NextProblem();
     if (stage == Stage::Whole)
         return;

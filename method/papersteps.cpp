@@ -58,7 +58,9 @@ Steps WorkOut(const Problem &problem) {
         for (int place = 0; place < 3; ++place) {
             Step s;
             s.work = Work::Product;
-            s.a = problem.MultiplicandDigit(Column(place));
+            s.multiplicandColumn = Column(place);
+            s.multiplierColumn = row == Row::First ? Column::Ones : Column::Tens;
+            s.a = problem.MultiplicandDigit(s.multiplicandColumn);
             s.b = problem.MultiplierDigit(row);
             s.carryIn = carry;
             s.result = s.a * s.b + carry;

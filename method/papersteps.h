@@ -28,6 +28,10 @@ struct Step {
     // and the second row's digit in this column, either of them NoDigit.
     int a = 0;
     int b = 0;
+    // A product: where its two digits stand in the problem, the multiplicand's and the
+    // multiplier's column (a row's column is where its result is written, shifted).
+    Column multiplicandColumn = Column::Ones;
+    Column multiplierColumn = Column::Ones;
     int carryIn = 0;
     int result = 0; // everything worked out, the carry included
     int digit = 0;  // what is written in the box: the ones of the result
