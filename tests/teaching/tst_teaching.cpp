@@ -136,6 +136,13 @@ private slots:
             // on from there by its usual rules.
             for (int n = 1; n < firstOwn; ++n)
                 QVERIFY(std::find(numbers.begin(), numbers.end(), n) != numbers.end());
+            // On the German worksheet the same steps are given: the first row given is the
+            // upper row, the one of the multiplier's tens.
+            const Steps german = WorkOut(p, GermanLayout);
+            QCOMPARE(Numbers(Fading::Given(stage, german)), given);
+            if (stage == Stage::FirstRowGiven)
+                for (int n : Fading::Given(stage, german))
+                    QCOMPARE(german[std::size_t(n - 1)].b, p.multiplier / 10);
         }
     }
 
