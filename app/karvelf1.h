@@ -202,8 +202,8 @@ private:
     Pointer pointedBy = Pointer::None;
     int pointedStep = 0; // the step whose digits wear the mark
     QList<QPointer<TEdit>> pointedBoxes;
-    QList<TColor> pointedBoxColours; // what each wore before
-    std::bitset<11> carriesShown;    // the steps whose carry passed on has been shown
+    QList<TColor> pointedBoxColours;                      // what each wore before
+    std::bitset<PaperMethod::StepCount + 1> carriesShown; // the steps whose carry was shown
     qint32 carriesN1 = 0, carriesN2 = 0;
     QList<TLabel *> carryLabels; // built when a carry is first shown
 

@@ -66,7 +66,7 @@ void TKarvelf1::PointAt(const Step &s, Pointer by) {
     }
     if (s.carryIn)
         carriesShown.set(std::size_t(s.number - 1));
-    if (s.carryOut && s.number < 10)
+    if (s.carryOut && IsStep(s.number + 1))
         carriesShown.set(std::size_t(s.number));
     PaintPointing();
 }
@@ -108,7 +108,7 @@ void TKarvelf1::PaintPointing() {
         if (!box || box->color() == clWorkMark)
             continue;
         box->setColor(clWorkMark);
-        for (int k = 6; k <= 15; ++k) {
+        for (int k = FirstWorkBox; k <= LastWorkBox; ++k) {
             if (EditBox(k) != box || !GivenBox(k))
                 continue;
             QPalette p = box->palette();
@@ -126,7 +126,7 @@ void TKarvelf1::PlaceCarries() {
     QList<std::pair<TEdit *, int>> carries;
     if (!PanelOpen() && carriesN1 == N[1] && carriesN2 == N[2]) {
         const Steps steps = WorkOut({N[1], N[2]});
-        for (int from = 1; from < 10; ++from) {
+        for (int from = 1; from < StepCount; ++from) {
             const Step &adding = steps[std::size_t(from)];
             const bool needed = Progress <= adding.number || pointedStep == adding.number;
             if (carriesShown.test(std::size_t(from)) && adding.carryIn && needed)
