@@ -19,4 +19,5 @@ inline const QString kFirstRowGivenLine =
     QStringLiteral("The first row is done for you. Work the second row, then add them up.");
 inline const QString kAlreadyDone = QStringLiteral("This box is already done for you.");
 inline const QColor kGivenBase(0xCF, 0xE2, 0xFF);
+inline const QColor kGivenDigits(0x0B, 0x3D, 0x91); // dark blue
 inline const QColor kMarkBase(0xFF, 0xFF, 0x80);
