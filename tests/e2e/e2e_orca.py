@@ -235,17 +235,20 @@ def main(argv):
         say.press(f"the digit {want[k]}: no points", [str(want[k])],
                   [RIGHT_DIGIT[0], f"Score is {score}"])
 
-        # F2 works the next step itself and says its working; worked to the end, the next
-        # problem comes part-done and says what is given.
+        # F2 works the next step itself and says what it is doing, then the working as the one
+        # who writes it; worked to the end, the last working and how to go on; the next problem
+        # comes part-done and says what is given.
         checks.phase("F2: shown, then part-done")
         carry = d[2] * d[4] // 10
         result = d[1] * d[4] + carry
         working = f"{d[1]} \u00d7 {d[4]} = "
         working += (f"{d[1] * d[4]}, plus the {carry} you carried = {result}" if carry
                     else f"{result}")
-        working += f". Write {result % 10}" + (f" and carry {result // 10}." if result >= 10
-                                               else ".")
-        say.press("F2: step 2 shown", ["F2"], [working])
+        working += f". {result % 10} goes in the box" + (f", {result // 10} is carried."
+                                                         if result >= 10 else ".")
+        say.press("F2: step 2 shown", ["F2"],
+                  ["Watch how I do it.", "Press F2 again, or click the next box yourself.",
+                   working])
         checks.expect("... its digit given in its box", str(want[7]), lambda: w.box_text(7))
         checks.expect("... and the score unchanged", f"Score is {score}",
                       lambda: w.a.name(w.score))
@@ -258,7 +261,7 @@ def main(argv):
             if not carry:
                 w.key("F2")
                 continue
-            say.press(f"F2: step {step} shown, carrying {carry}", ["F2"], [f"carry {carry}."])
+            say.press(f"F2: step {step} shown, carrying {carry}", ["F2"], [f"{carry} is carried."])
             checks.expect(f"... and a small {carry} on the sheet", True,
                           lambda c=carry: any(w.a.name(n) == str(c) and w.a.showing(n)
                                               for n in w.a.descendants()
@@ -266,8 +269,8 @@ def main(argv):
             heard += 1
         print(f"      {heard} carries passed on in steps 3 to 9 of this problem", flush=True)
         say.press("F2: the last step and how to go on", ["F2"],
-                  ["That is how it is done. Click 'New problem' and try one yourself: part of "
-                   "it is done for you."])
+                  ["goes in the box.", "That is how it is done.",
+                   "Click 'New problem' and try one yourself."])
         say.menu_bar()
         say.press("Return: a part-done problem", ["Return"],
                   ["Now try this one....", "times", f"Score is {score}",
