@@ -202,7 +202,6 @@ private:
     void StopPointing(Pointer by);
     void ForgetPointing();
     void Unmark();
-    void PaintPointing();
     void PlaceCarries();
 
     Pointer pointedBy = Pointer::None;

@@ -63,12 +63,21 @@ void TKarvelf1::PointAt(const Step &s, Pointer by) {
     for (TEdit *box : WorkedBoxes(s)) {
         pointedBoxes << box;
         pointedBoxColours << box->color();
+        box->setColor(clWorkMark);
+        // A given digit keeps its colour under the mark (PaintGiven leaves a pointed box be).
+        for (int k = FirstWorkBox; k <= LastWorkBox; ++k) {
+            if (EditBox(k) != box || !GivenBox(k))
+                continue;
+            QPalette p = box->palette();
+            p.setColor(QPalette::Text, kGivenText);
+            box->setPalette(p);
+        }
     }
     if (s.carryIn)
         carriesShown.set(std::size_t(s.number - 1));
     if (s.carryOut && IsStep(s.number + 1))
         carriesShown.set(std::size_t(s.number));
-    PaintPointing();
+    PlaceCarries();
 }
 
 // What F2 pointed at goes with any move; what F1's working pointed at, with the learner's.
@@ -78,7 +87,7 @@ void TKarvelf1::StopPointing(Pointer by) {
         pointedBy = Pointer::None;
         pointedStep = 0;
     }
-    PaintPointing();
+    PlaceCarries();
 }
 
 void TKarvelf1::ForgetPointing() {
@@ -90,7 +99,7 @@ void TKarvelf1::ForgetPointing() {
 }
 
 // A box that still wears the mark gets back what it wore; one the drill has recoloured since
-// keeps its new colour. A given box gets its own look back.
+// (a move, a new problem) keeps its new colour. A given box gets its own look back.
 void TKarvelf1::Unmark() {
     if (pointedBoxes.isEmpty())
         return;
@@ -100,23 +109,6 @@ void TKarvelf1::Unmark() {
     pointedBoxes.clear();
     pointedBoxColours.clear();
     PaintGiven();
-}
-
-// Over whatever the handlers did to the boxes' colours since.
-void TKarvelf1::PaintPointing() {
-    for (TEdit *box : std::as_const(pointedBoxes)) {
-        if (!box || box->color() == clWorkMark)
-            continue;
-        box->setColor(clWorkMark);
-        for (int k = FirstWorkBox; k <= LastWorkBox; ++k) {
-            if (EditBox(k) != box || !GivenBox(k))
-                continue;
-            QPalette p = box->palette();
-            p.setColor(QPalette::Text, kGivenText);
-            box->setPalette(p);
-        }
-    }
-    PlaceCarries();
 }
 
 // The carries shown and not yet used, each above the upper digit of the step that adds it.

@@ -111,9 +111,9 @@ void TKarvelf1::GiveStep(const Step &s) {
 // The given boxes keep their look whatever the handlers did to the colours of all ten.
 void TKarvelf1::PaintGiven() {
     for (int k = 6; k <= 15; ++k) {
-        if (!GivenBox(k))
-            continue;
         TEdit *box = EditBox(k);
+        if (!GivenBox(k) || (box->color() == clWorkMark && pointedBoxes.contains(box)))
+            continue;
         const TColor colour = showMark && box == shownBox ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
         if (box->color() == colour && box->palette().color(QPalette::Text) == kGivenText)

@@ -301,15 +301,20 @@ private slots:
         QTest::addColumn<int>("shownFirst");
         QTest::addColumn<QString>("marks");
         QTest::addColumn<QString>("carries");
+        QTest::addColumn<QString>("working");
         QTest::newRow("7 x 2: the 1 carried above the 4") << 0 << "3 5"
-                                                          << "1@2";
-        QTest::newRow("9 + 1 over two given digits") << 7 << "7 11"
-                                                     << "1@6";
+                                                          << "1@2"
+                                                          << "7 × 2 = 14. Write 4 and carry 1.";
+        QTest::newRow("9 + 1 over two given digits")
+            << 7 << "7 11"
+            << "1@6"
+            << "Add this column: 9 + 1 = 10. Write 0 and carry 1.";
     }
     void hintWorkingPoints() {
         QFETCH(int, shownFirst);
         QFETCH(QString, marks);
         QFETCH(QString, carries);
+        QFETCH(QString, working);
         Window w(147, 32);
         QVERIFY(w.ok);
         for (int p = 1; p <= shownFirst; ++p)
@@ -317,7 +322,7 @@ private slots:
         w.PressF1(); // which box
         QCOMPARE(WorkedMarks(w), QString());
         w.PressF1(); // the working
-        QCOMPARE(w->laHelp->text(), kWorking.at(shownFirst));
+        QCOMPARE(w->laHelp->text(), working);
         QCOMPARE(WorkedMarks(w), marks);
         QCOMPARE(Carries(w), carries);
         w.Click(w.StepBox());
