@@ -138,6 +138,9 @@ private slots:
         QTest::newRow("a demonstration during a repeat starts again")
             << "D N W W N D N N"
             << "rows, rows, rows, first row";
+        QTest::newRow("a demonstration during a repeat leaves the next stage its own repeat")
+            << "D N W W N D N W W N N"
+            << "rows, rows, rows, rows, first row";
     }
     void schedule() {
         QFETCH(QString, events);
