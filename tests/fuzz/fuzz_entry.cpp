@@ -6,7 +6,8 @@
 // An input is a problem, a step and an entry:
 //   bytes 0 and 1  the multiplicand, 100 + their big-endian value mod 900
 //   byte 2         the multiplier, 10 + its value mod 90
-//   byte 3         the step, its value mod 12 (0 and 11 lie outside the ten steps)
+//   byte 3         the step, its value mod 12 (0 and 11 lie outside the ten steps), and the
+//                  worksheet: English where its value / 12 is even, German where it is odd
 //   the rest       the entry, as the box's text in UTF-8 (valid or not) reaches the method
 // A shorter input is padded with zeros. Besides what the sanitizers catch, each input must keep:
 //   - the right digit alone is never read as a slip;
@@ -84,18 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         head[i] = data[i];
     const Problem problem{100 + (head[0] << 8 | head[1]) % 900, 10 + head[2] % 90};
     const int number = head[3] % 12;
+    const WorksheetLayout &layout = head[3] / 12 % 2 == 0 ? EnglishLayout : GermanLayout;
     const std::string_view entry =
         size > head.size() ? std::string_view(reinterpret_cast<const char *>(data) + head.size(),
                                               size - head.size())
                            : std::string_view();
 
-    const Diagnosis read = Diagnose(problem, number, entry);
+    const Diagnosis read = Diagnose(problem, number, entry, layout);
     Require(read.used == NoDigit || (read.used >= 0 && read.used <= 9),
             "a reading names no digit of the worksheet");
     if (number >= 1 && number <= 10) {
-        const Step step = WorkOut(problem)[std::size_t(number - 1)];
+        const Step step = WorkOut(problem, layout)[std::size_t(number - 1)];
         const std::string right(1, char('0' + step.digit));
-        Require(Diagnose(problem, number, right).mistake == Mistake::None,
+        Require(Diagnose(problem, number, right, layout).mistake == Mistake::None,
                 "the right digit alone is read as a slip");
     }
 
