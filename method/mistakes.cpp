@@ -22,7 +22,7 @@ std::optional<Diagnosis> OneRowSum(const Step &s, int entered) {
         for (Row row : {Row::First, Row::Second}) {
             const int digit = row == Row::First ? s.a : s.b;
             if ((digit + carry) % 10 == entered)
-                return Diagnosis{Mistake::OneRowOnly, digit, row, s.column};
+                return Diagnosis{Mistake::OneRowOnly, digit, row, s.column, carry > 0};
         }
         return std::nullopt;
     };

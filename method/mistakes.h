@@ -37,6 +37,9 @@ struct Diagnosis {
     int used = NoDigit;
     Row usedRow = Row::First;         // WrongColumn, OneRowOnly: the row `used` belongs to
     Column usedColumn = Column::Ones; // WrongColumn, OneRowOnly: the column `used` stands in
+    // OneRowOnly: the carry that came in was added to the row's digit; without it, a carry
+    // that came in was left out as well.
+    bool withCarry = false;
 };
 
 // The mistake that a box's text for step `number` (1..10) looks like. The text is what the

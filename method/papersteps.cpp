@@ -60,6 +60,7 @@ Steps WorkOut(const Problem &problem) {
             s.work = Work::Product;
             s.a = problem.MultiplicandDigit(Column(place));
             s.b = problem.MultiplierDigit(row);
+            s.multiplier = problem.multiplier;
             s.carryIn = carry;
             s.result = s.a * s.b + carry;
             const Column column = Column(row == Row::First ? place : place + 1);

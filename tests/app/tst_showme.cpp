@@ -19,7 +19,9 @@ const QStringList kWorking{
     QStringLiteral("7 × 2 = 14. Write 4 and carry 1."),
     QStringLiteral("4 × 2 = 8, plus the 1 you carried = 9. Write 9."),
     QStringLiteral("1 × 2 = 2. Write 2."),
-    QStringLiteral("7 × 3 = 21. Write 1 and carry 2."),
+    // The second row's first step says why the row starts under the tens.
+    QStringLiteral("7 × 3 = 21. Write 1 and carry 2. The 3 of 32 stands for 30, so this row starts "
+                   "under the tens."),
     QStringLiteral("4 × 3 = 12, plus the 2 you carried = 14. Write 4 and carry 1."),
     QStringLiteral("1 × 3 = 3, plus the 1 you carried = 4. Write 4."),
     QStringLiteral("Nothing to add in this column. Write 4."),

@@ -1310,8 +1310,16 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                      QStringLiteral("Click the box and type %1. It replaces yours.").arg(digit));
             break;
         }
-        const QRegularExpression writes(
-            QStringLiteral("Write %1( and carry [1-9])?\\.$").arg(digit));
+        // The second row's first step says why that row starts under the tens.
+        const QString rowStart =
+            p == 4 ? QStringLiteral(" The %1 of %2 stands for %3, so this row starts under the "
+                                    "tens.")
+                         .arg(e.digit[4])
+                         .arg(e.digit[4] * 10 + e.digit[5])
+                         .arg(e.digit[4] * 10)
+                   : QString();
+        const QRegularExpression writes(QStringLiteral("Write %1( and carry [1-9])?\\.%2$")
+                                            .arg(digit, QRegularExpression::escape(rowStart)));
         ok = line.startsWith(product) && writes.match(line).hasMatch();
         break;
     }
