@@ -79,10 +79,10 @@ QString HintText::Next(const Step &s) {
     return tr("Next: %1: %2.").arg(Place(s), ShortWork(s));
 }
 
-// Why the second row starts one column to the left, said where it starts: the multiplier's
-// tens digit stands for so many tens.
+// Why the row of the multiplier's tens digit starts under the tens, said at its first step:
+// that digit stands for so many tens.
 QString HintText::RowStart(const Step &s) {
-    if (s.work != Work::Product || s.row != Row::Second || s.column != Column::Tens)
+    if (s.work != Work::Product || s.multiplierPlace != 1 || s.column != Column::Tens)
         return QString();
     //: Said at the first step of the second row, e.g. "The 3 of 38 stands for 30, so this row
     //: starts under the tens." %1 is the multiplier's tens digit, %2 the multiplier, %3 the

@@ -18,8 +18,8 @@ public:
     static QString Place(const PaperMethod::Step &s);
     // Which box comes next and what is worked out there, without the result.
     static QString Next(const PaperMethod::Step &s);
-    // At the first step of the second row, why that row starts under the tens; else empty.
-    // The work and the working end with it.
+    // At the first step of the row of the multiplier's tens digit, why that row starts under
+    // the tens; else empty. The work and the working end with it.
     static QString RowStart(const PaperMethod::Step &s);
     // The work to do in the step's box, without the result.
     static QString Work(const PaperMethod::Step &s);

@@ -2,14 +2,14 @@
 
 // The paper method of long multiplication, step by step, for a three-digit number times a
 // two-digit number: what each of the ten steps works out, which digit it writes and which
-// carry it passes on. No widgets and no state: the window asks, the method answers.
+// carry it passes on, on a worksheet of a given layout. No widgets and no state: the window
+// asks, the method answers.
+
+#include "worksheetlayout.h"
 
 #include <array>
 
 namespace PaperMethod {
-
-enum class Row { First, Second, Answer };
-enum class Column { Ones, Tens, Hundreds, Thousands };
 
 // A step multiplies a digit of the multiplicand by a digit of the multiplier, or adds up a
 // column of the two rows.
@@ -22,15 +22,17 @@ struct Step {
     int number = 0; // 1..10, in the order of work
     int box = 0;    // the answer box it is written in, 6..15
     Row row = Row::First;
-    Column column = Column::Ones;
+    Column column = Column::Ones; // where it stands on the worksheet
     Work work = Work::Product;
-    // A product: the multiplicand's digit and the multiplier's digit. A sum: the first row's
-    // and the second row's digit in this column, either of them NoDigit.
+    // A product: the multiplicand's digit and the multiplier's digit. A sum: the upper row's
+    // and the lower row's digit in this column, either of them NoDigit.
     int a = 0;
     int b = 0;
     int carryIn = 0;
-    // A product: the whole multiplier that b is a digit of, to say what that digit stands for.
+    // A product: the whole multiplier that b is a digit of, and b's place in it (0 the ones,
+    // 1 the tens), to say what that digit stands for.
     int multiplier = 0;
+    int multiplierPlace = 0;
     int result = 0; // everything worked out, the carry included
     int digit = 0;  // what is written in the box: the ones of the result
     int carryOut = 0;
@@ -43,15 +45,19 @@ struct Problem {
     int multiplier = 0;   // 10..99
 
     int MultiplicandDigit(Column column) const;
-    int MultiplierDigit(Row row) const; // the ones for the first row, the tens for the second
-    // A partial product's digit standing in a column of the worksheet, or NoDigit.
-    int RowDigit(Row row, Column column) const;
+    // The multiplier digit a row of products multiplies by, as the layout gives it.
+    int MultiplierDigit(Row row, const WorksheetLayout &layout = EnglishLayout) const;
+    // The number a row holds: a partial product, or the answer.
+    int RowValue(Row row, const WorksheetLayout &layout = EnglishLayout) const;
+    // A row's digit standing in a column of the worksheet, or NoDigit.
+    int RowDigit(Row row, Column column, const WorksheetLayout &layout = EnglishLayout) const;
+    // Both rows of products have three digits and the answer four, as the boxes take them.
+    bool FitsWorksheet() const;
 };
 
-using Steps = std::array<Step, 10>;
+using Steps = std::array<Step, StepCount>;
 
-// The ten steps of a problem whose rows and answer have the sizes the worksheet's boxes give
-// (a three-digit first and second row, a four-digit answer).
-Steps WorkOut(const Problem &problem);
+// The ten steps of a problem that fits the worksheet, in the layout's order of work.
+Steps WorkOut(const Problem &problem, const WorksheetLayout &layout = EnglishLayout);
 
 } // namespace PaperMethod

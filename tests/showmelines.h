@@ -12,4 +12,5 @@ inline const QString kRowsGivenLine =
 inline const QString kFirstRowGivenLine =
     QStringLiteral("The first row is done for you. Work the second row, then add them up.");
 inline const QColor kGivenBase(0xCF, 0xE2, 0xFF);
+inline const QColor kGivenDigits(0x0B, 0x3D, 0x91); // dark blue
 inline const QColor kMarkBase(0xFF, 0xFF, 0x80);

@@ -34,6 +34,16 @@ void PressF2(const Window &w) {
     QTest::keyClick(focus ? focus : w.w, Qt::Key_F2);
 }
 
+// Whether the colour is drawn inside the box: a digit's strokes are solid in their colour.
+bool DrawnIn(const Window &w, QWidget *box, const QColor &colour) {
+    const QImage shot = w->grab(QRect(box->mapTo(w.w, QPoint(0, 0)), box->size())).toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
 // What is wrong with the given boxes: exactly `given` wear the given style, with its own digit,
 // the one the last press worked (`shown`, 0 for none) on the hint's mark.
 QString GivenFault(const Window &w, const QList<int> &given, int shown) {
@@ -50,7 +60,9 @@ QString GivenFault(const Window &w, const QList<int> &given, int shown) {
                 .arg(k)
                 .arg(box->color(), 0, 16)
                 .arg(w.Shade(box).name());
-        if (box->palette().color(QPalette::Text) != kGivenText)
+        // A selected digit is drawn in the selection's colours.
+        if (box->palette().color(QPalette::Text) != kGivenDigits ||
+            (!box->hasSelectedText() && !DrawnIn(w, box, kGivenDigits)))
             return QStringLiteral("Edit%1's digit is not in the given colour").arg(k);
         if (box->text() != QString::number(w->D[k]))
             return QStringLiteral("Edit%1 holds '%2'").arg(k).arg(box->text());

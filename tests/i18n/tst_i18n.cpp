@@ -316,6 +316,39 @@ QStringList MisplacedNumbers(const QString &language, const HintCase &h, const Q
     return problems;
 }
 
+// What is wrong with the products in a rendered hint, or nothing. Every product multiplies
+// the first row's digit by the row's multiplier digit, in that order; the carry is added to
+// the first of them where a slip's sum says how the carry was multiplied too, never to the
+// multiplier digit. A carry multiplied before adding is read off the product to work out, so
+// that slip must name it.
+QStringList MisplacedFactors(const HintCase &h, const QString &text) {
+    static const QRegularExpression product(
+        QStringLiteral("(\\([^()]*\\)|[0-9]+)\\s*[×·]\\s*([0-9]+)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    const QString a = QString::number(kA), b = QString::number(kB);
+    QStringList problems;
+    bool plain = false;
+    for (auto it = product.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString left = m.captured(1);
+        QStringList summed;
+        for (auto n = number.globalMatch(left); n.hasNext();)
+            summed << n.next().captured();
+        summed.sort();
+        const bool leftRight = left == a || (left.startsWith(QLatin1Char('(')) &&
+                                             summed == QStringList{a, QString::number(kCarryIn)});
+        if (!leftRight || m.captured(2) != b)
+            problems
+                << QStringLiteral("\"%1\" is no %2 × %3 in \"%4\"").arg(m.captured(), a, b, text);
+        plain = plain || left == a;
+    }
+    if (h.stage == HintCase::Slip &&
+        h.diagnosis.mistake == PaperMethod::Mistake::CarryAddedBeforeMultiplying && !plain)
+        problems << QStringLiteral("no %1 × %2 to work out in \"%3\"").arg(a, b, text);
+    return problems;
+}
+
 // The numbers in a text, in order of size; a key's name ("F1") is no number.
 QStringList Numbers(const QString &text) {
     QStringList found;
@@ -580,13 +613,16 @@ private slots:
         // The markers' words are right in English, or the check would prove nothing.
         const QStringList inEnglish = MisplacedNumbers(QStringLiteral("en"), hint, english);
         QVERIFY2(inEnglish.isEmpty(), qPrintable(inEnglish.join(QLatin1Char('\n'))));
+        const QStringList factorsInEnglish = MisplacedFactors(hint, english);
+        QVERIFY2(factorsInEnglish.isEmpty(), qPrintable(factorsInEnglish.join(QLatin1Char('\n'))));
         QCOMPARE(InstallTranslations({language}), language);
         const QString translated = Render(hint);
         QVERIFY2(translated != english, qPrintable(translated));
         QVERIFY2(SameNumbers(Numbers(translated), Numbers(english)),
                  qPrintable(translated + QStringLiteral(" / ") + english));
         QCOMPARE(Keys(translated), Keys(english));
-        const QStringList misplaced = MisplacedNumbers(language, hint, translated);
+        const QStringList misplaced = MisplacedNumbers(language, hint, translated)
+                                      << MisplacedFactors(hint, translated);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
         QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
@@ -730,6 +766,69 @@ private slots:
             QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name);
         QVERIFY2(said.contains(heard), qPrintable(said));
         QVERIFY2(!said.contains(signs), qPrintable(said));
+    }
+
+    // After a worked example the part-done problems say what is done for the learner: both
+    // rows first, then the first row alone. Each language's words for "two" or "both" and for
+    // "first" tell the lines apart, whichever comes first in the line being what it says is done.
+    void partDoneLinesSayWhatIsGiven_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("both");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("en") << "en"
+                            << "\\b(two|both)\\b"
+                            << "\\bfirst\\b";
+        QTest::newRow("de") << "de"
+                            << "\\b(beide[n]?|zwei)\\b"
+                            // Children name the first row "die obere Zeile".
+                            << "\\b(erste[nrs]?|obere)\\b";
+        QTest::newRow("es") << "es"
+                            << "\\b(dos|ambos|ambas)\\b"
+                            << "\\bprimer[oa]?\\b";
+        QTest::newRow("fr") << "fr"
+                            << "\\b(deux)\\b"
+                            << "\\bpremi(er|ère)\\b";
+        QTest::newRow("it") << "it"
+                            << "\\b(due|entramb[ie])\\b"
+                            << "\\bprim[oa]\\b";
+        QTest::newRow("nl") << "nl"
+                            << "\\b(twee|beide)\\b"
+                            << "\\beerste\\b";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "\\b(dois|duas|ambos|ambas)\\b"
+                               << "\\bprimeir[oa]\\b";
+    }
+    void partDoneLinesSayWhatIsGiven() {
+        QFETCH(QString, language);
+        QFETCH(QString, both);
+        QFETCH(QString, first);
+        if (language != QLatin1String("en"))
+            QCOMPARE(InstallTranslations({language}), language);
+        const auto options = QRegularExpression::CaseInsensitiveOption |
+                             QRegularExpression::UseUnicodePropertiesOption;
+        const QRegularExpression bothWords(both, options), firstWords(first, options);
+        // What the line names first: "both", "first" or nothing it should.
+        const auto names = [&](const QString &line) {
+            const qsizetype atBoth = line.indexOf(bothWords), atFirst = line.indexOf(firstWords);
+            if (atBoth >= 0 && (atFirst < 0 || atBoth < atFirst))
+                return QStringLiteral("both");
+            return atFirst >= 0 ? QStringLiteral("first") : QString();
+        };
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int press = 1; press <= 10; ++press) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w.w, Qt::Key_F2);
+        }
+        QCOMPARE(w->SolutionProgress, Done);
+        w.Menu(w->NewProblem1);
+        QVERIFY(w->GivenBox(TKarvelf1::StepBox[6]));
+        QCOMPARE(names(w->laHelp->text()), QStringLiteral("both"));
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        w.Menu(w->NewProblem1);
+        QVERIFY(w->GivenBox(TKarvelf1::StepBox[3]) && !w->GivenBox(TKarvelf1::StepBox[4]));
+        QCOMPARE(names(w->laHelp->text()), QStringLiteral("first"));
     }
 
     // The problem in words, as a screen reader hears it at start-up and after "New problem":

@@ -1,10 +1,12 @@
-// The paper method without a window: what each step works out, and which slip a wrong entry is.
+// The paper method without a window: what each step works out on each worksheet layout, the
+// slips a child makes at a step, and which slip a wrong entry is.
 
 #include "mistakes.h"
 #include "papersteps.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 using namespace PaperMethod;
 
 Q_DECLARE_METATYPE(PaperMethod::Mistake)
+Q_DECLARE_METATYPE(const PaperMethod::WorksheetLayout *)
 
 namespace {
 
@@ -23,18 +26,32 @@ QString Worked(const Steps &steps) {
     return parts.join(QLatin1Char(' '));
 }
 
-// "first tens": the row and column a reading names, and "+ carry" where one row's digit was
-// written with the carry that came in.
+QString Boxes(const Steps &steps) {
+    QStringList parts;
+    for (const Step &s : steps)
+        parts << QString::number(s.box);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The column of each step: O, T, H, M for the ones, tens, hundreds and thousands.
+QString Columns(const Steps &steps) {
+    QStringList parts;
+    for (const Step &s : steps)
+        parts << QString(QLatin1Char("OTHM"[int(s.column)]));
+    return parts.join(QLatin1Char(' '));
+}
+
+// "first tens": the row and column a reading names.
 QString Place(const Diagnosis &d) {
     static const char *const rows[] = {"first", "second", "answer"};
     static const char *const columns[] = {"ones", "tens", "hundreds", "thousands"};
-    return QStringLiteral("%1 %2%3").arg(QLatin1String(rows[int(d.usedRow)]),
-                                         QLatin1String(columns[int(d.usedColumn)]),
-                                         d.withCarry ? QStringLiteral(" + carry") : QString());
+    return QStringLiteral("%1 %2").arg(QLatin1String(rows[int(d.usedRow)]),
+                                       QLatin1String(columns[int(d.usedColumn)]));
 }
 
 // What is wrong with the reading `d` of `entered` at step `s`, or nothing.
-QString Misread(const Problem &problem, const Step &s, int entered, const Diagnosis &d) {
+QString Misread(const Problem &problem, const Step &s, int entered, const Diagnosis &d,
+                const WorksheetLayout &layout) {
     if (entered == s.digit)
         return d.mistake == Mistake::None && d.used == NoDigit ? QString()
                                                                : QStringLiteral("the right digit");
@@ -47,7 +64,7 @@ QString Misread(const Problem &problem, const Step &s, int entered, const Diagno
             return QStringLiteral("a next column's %1").arg(d.used);
         if (std::abs(int(d.usedColumn) - int(s.column)) != 1)
             return QStringLiteral("a column not next to this one");
-        if (problem.RowDigit(d.usedRow, d.usedColumn) != d.used)
+        if (problem.RowDigit(d.usedRow, d.usedColumn, layout) != d.used)
             return QStringLiteral("a digit not in its place");
         return {};
     }
@@ -90,9 +107,44 @@ QString Misread(const Problem &problem, const Step &s, int entered, const Diagno
     case Mistake::None:
         break;
     }
-    if (d.withCarry)
-        return QStringLiteral("a carry added where only one row's digit has it");
     return d.used == NoDigit ? QString() : QStringLiteral("a used digit with no place");
+}
+
+QString SlipsText(const std::vector<Slip> &slips) {
+    QStringList parts;
+    for (const Slip &slip : slips) {
+        const Diagnosis &d = slip.reading;
+        QString kind;
+        switch (d.mistake) {
+        case Mistake::CarryLeftOut:
+            kind = QStringLiteral("left out");
+            break;
+        case Mistake::CarryWrittenInstead:
+            kind = QStringLiteral("written");
+            break;
+        case Mistake::CarryAddedBeforeMultiplying:
+            kind = QStringLiteral("before");
+            break;
+        case Mistake::OtherMultiplierDigit:
+            kind = QStringLiteral("other %1").arg(d.used);
+            break;
+        case Mistake::FactSlip:
+            kind = QStringLiteral("fact");
+            break;
+        case Mistake::OneRowOnly:
+            kind = QStringLiteral("one row %1 %2%3")
+                       .arg(d.used)
+                       .arg(Place(d), d.withCarry ? QStringLiteral(" +c") : QString());
+            break;
+        case Mistake::WrongColumn:
+            kind = QStringLiteral("column %1 %2").arg(d.used).arg(Place(d));
+            break;
+        default:
+            kind = QStringLiteral("?");
+        }
+        parts << QStringLiteral("%1 %2>%3").arg(kind).arg(slip.digit).arg(slip.carryOut);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -307,15 +359,23 @@ private slots:
         const Diagnosis d = Diagnose({multiplicand, multiplier}, number, entry.toStdString());
         QCOMPARE(d.mistake, mistake);
         QCOMPARE(d.used, used);
+        // "+ carry" where one row's digit was written with the carry that came in.
         if (d.mistake == Mistake::WrongColumn || d.mistake == Mistake::OneRowOnly)
-            QCOMPARE(Place(d), place);
+            QCOMPARE(Place(d) + (d.withCarry ? QStringLiteral(" + carry") : QString()), place);
         else
             QVERIFY(place.isEmpty());
     }
 
     // Every single-digit entry at every step of every problem the worksheet takes with a
-    // multiplicand from 100 to 299: each reading names only what is on the worksheet.
+    // multiplicand from 100 to 299, in each layout: each reading names only what is on the
+    // worksheet.
+    void readingsFitTheWorksheet_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::newRow("English") << &EnglishLayout;
+        QTest::newRow("German") << &GermanLayout;
+    }
     void readingsFitTheWorksheet() {
+        QFETCH(const WorksheetLayout *, layout);
         std::set<Mistake> seen;
         int problems = 0;
         for (int m = 100; m <= 299; ++m) {
@@ -325,12 +385,12 @@ private slots:
                     continue;
                 ++problems;
                 const Problem problem{m, n};
-                const Steps steps = WorkOut(problem);
+                const Steps steps = WorkOut(problem, *layout);
                 for (const Step &s : steps) {
                     for (int entered = 0; entered <= 9; ++entered) {
-                        const Diagnosis d =
-                            Diagnose(problem, s.number, std::string(1, char('0' + entered)));
-                        const QString wrong = Misread(problem, s, entered, d);
+                        const Diagnosis d = Diagnose(problem, s.number,
+                                                     std::string(1, char('0' + entered)), *layout);
+                        const QString wrong = Misread(problem, s, entered, d, *layout);
                         if (!wrong.isEmpty())
                             QFAIL(qPrintable(QStringLiteral("%1 x %2, step %3, entry %4: %5")
                                                  .arg(m)
@@ -340,7 +400,8 @@ private slots:
                                                  .arg(wrong)));
                         seen.insert(d.mistake);
                     }
-                    const Diagnosis whole = Diagnose(problem, s.number, std::to_string(s.result));
+                    const Diagnosis whole =
+                        Diagnose(problem, s.number, std::to_string(s.result), *layout);
                     QCOMPARE(whole.mistake, s.result >= 10 ? Mistake::WholeResult : Mistake::None);
                 }
             }
@@ -351,6 +412,262 @@ private slots:
                              Mistake::CarryAddedBeforeMultiplying, Mistake::OtherMultiplierDigit,
                              Mistake::WrongColumn, Mistake::OneRowOnly, Mistake::FactSlip})
             QVERIFY2(seen.count(kind), QByteArray::number(int(kind)));
+    }
+
+    // The German worksheet: the upper row multiplies by the tens and ends in the tens column,
+    // the lower row by the ones; the answer is the same. Each step keeps its box.
+    void germanSteps_data() {
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<QString>("worked");
+        QTest::newRow("147 x 32: 441 over 294, the sum's tens carry")
+            << 147 << 32 << "21/1/2 14/4/1 4/4/0 14/4/1 9/9/0 2/2/0 4/4/0 10/0/1 7/7/0 4/4/0";
+        QTest::newRow("111 x 11 carries nothing")
+            << 111 << 11 << "1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 2/2/0 2/2/0 1/1/0";
+        QTest::newRow("123 x 68: 738 over 984")
+            << 123 << 68 << "18/8/1 13/3/1 7/7/0 24/4/2 18/8/1 9/9/0 4/4/0 16/6/1 13/3/1 8/8/0";
+        QTest::newRow("100 x 11: zeros are digits like any other")
+            << 100 << 11 << "0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 1/1/0";
+        QTest::newRow("245 x 34: 735 over 980, a product of exactly twenty in the lower row")
+            << 245 << 34 << "15/5/1 13/3/1 7/7/0 20/0/2 18/8/1 9/9/0 0/0/0 13/3/1 13/3/1 8/8/0";
+    }
+    void germanSteps() {
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(QString, worked);
+        const Problem problem{multiplicand, multiplier};
+        const Steps steps = WorkOut(problem, GermanLayout);
+        QCOMPARE(Worked(steps), worked);
+        QCOMPARE(Boxes(steps), QStringLiteral("8 7 6 11 10 9 15 14 13 12"));
+        QCOMPARE(Columns(steps), QStringLiteral("T H M O T H O T H M"));
+        for (int i : {0, 1, 3, 4, 6, 7, 8})
+            QCOMPARE(steps[std::size_t(i + 1)].carryIn, steps[std::size_t(i)].carryOut);
+        for (int i : {0, 3, 6})
+            QCOMPARE(steps[std::size_t(i)].carryIn, 0);
+        // The same answer, digit for digit, as the English worksheet's.
+        const Steps english = WorkOut(problem);
+        for (std::size_t i = 6; i < steps.size(); ++i)
+            QCOMPARE(steps[i].digit, english[i].digit);
+    }
+
+    // Where each step of 147 x 32 stands on the German worksheet and what it works with.
+    void germanPlaces_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<Work>("work");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::newRow("1: 7 x 3 under the 3")
+            << 1 << 8 << Row::First << Column::Tens << Work::Product << 7 << 3;
+        QTest::newRow("2: 4 x 3") << 2 << 7 << Row::First << Column::Hundreds << Work::Product << 4
+                                  << 3;
+        QTest::newRow("3: 1 x 3") << 3 << 6 << Row::First << Column::Thousands << Work::Product << 1
+                                  << 3;
+        QTest::newRow("4: 7 x 2 under the 2, one column further right")
+            << 4 << 11 << Row::Second << Column::Ones << Work::Product << 7 << 2;
+        QTest::newRow("5: 4 x 2") << 5 << 10 << Row::Second << Column::Tens << Work::Product << 4
+                                  << 2;
+        QTest::newRow("6: 1 x 2") << 6 << 9 << Row::Second << Column::Hundreds << Work::Product << 1
+                                  << 2;
+        QTest::newRow("7: the lower row's 4 alone")
+            << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << NoDigit << 4;
+        QTest::newRow("8: 1 + 9") << 8 << 14 << Row::Answer << Column::Tens << Work::Sum << 1 << 9;
+        QTest::newRow("9: 4 + 2") << 9 << 13 << Row::Answer << Column::Hundreds << Work::Sum << 4
+                                  << 2;
+        QTest::newRow("10: the upper row's 4 and the carry")
+            << 10 << 12 << Row::Answer << Column::Thousands << Work::Sum << 4 << NoDigit;
+    }
+    void germanPlaces() {
+        QFETCH(int, number);
+        QFETCH(int, box);
+        QFETCH(Row, row);
+        QFETCH(Column, column);
+        QFETCH(Work, work);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        const Step s = WorkOut({147, 32}, GermanLayout)[std::size_t(number - 1)];
+        QCOMPARE(s.number, number);
+        QCOMPARE(s.box, box);
+        QCOMPARE(s.row, row);
+        QCOMPARE(s.column, column);
+        QCOMPARE(s.work, work);
+        QCOMPARE(s.a, a);
+        QCOMPARE(s.b, b);
+        // The layout answers the window's questions the same way the step does.
+        QCOMPARE(GermanLayout.StepBox(number), box);
+        QCOMPARE(GermanLayout.StepOfBox(box), number);
+        QCOMPARE(GermanLayout.Box(row, column), box);
+    }
+
+    // What each layout says of itself, for the window to ask instead of keeping its own tables.
+    void layouts() {
+        const std::array<int, 11> stepBoxes{0, 8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
+        QVERIFY(EnglishLayout.StepBoxes() == stepBoxes);
+        QVERIFY(GermanLayout.StepBoxes() == stepBoxes);
+        QCOMPARE(EnglishLayout.LowerRowShift(), Shift::Left);
+        QCOMPARE(GermanLayout.LowerRowShift(), Shift::Right);
+        const Problem problem{347, 26};
+        QCOMPARE(problem.MultiplierDigit(Row::First), 6);
+        QCOMPARE(problem.MultiplierDigit(Row::First, GermanLayout), 2);
+        QCOMPARE(problem.RowValue(Row::First, GermanLayout), 694);
+        QCOMPARE(problem.RowValue(Row::Second, GermanLayout), 2082);
+        // The upper row ends under the tens; nothing of it stands in the ones.
+        QCOMPARE(problem.RowDigit(Row::First, Column::Ones, GermanLayout), NoDigit);
+        QCOMPARE(problem.RowDigit(Row::First, Column::Tens, GermanLayout), 4);
+        QCOMPARE(problem.RowDigit(Row::Second, Column::Ones, GermanLayout), 2);
+        QCOMPARE(EnglishLayout.Box(Row::Second, Column::Ones), 0);
+        QCOMPARE(GermanLayout.Box(Row::First, Column::Ones), 0);
+        QCOMPARE(GermanLayout.Box(Row::First, Column::Thousands), 6);
+        QCOMPARE(EnglishLayout.Box(Row::First, Column::Hundreds), 6);
+        for (int box = 1; box <= 16; ++box)
+            QCOMPARE(EnglishLayout.StepOfBox(box) != 0, IsWorkBox(box));
+        QCOMPARE(EnglishLayout.StepBox(0), 0);
+        QCOMPARE(EnglishLayout.StepBox(11), 0);
+        QVERIFY(!problem.FitsWorksheet()); // 347 x 6 = 2082 takes four places
+        QVERIFY(Problem({147, 32}).FitsWorksheet());
+        QVERIFY(Problem({101, 11}).FitsWorksheet());
+        QVERIFY(!Problem({111, 90}).FitsWorksheet()); // 111 x 0 is no three-digit row
+        QVERIFY(!Problem({333, 33}).FitsWorksheet()); // 999 + 9990 takes five places
+    }
+
+    // The readings that follow the layout: the other multiplier digit is the other row's, and a
+    // row written without its shift takes its digits from the side it should have moved to.
+    // 123 x 68 on the German worksheet: 738 (x 6) over 984 (x 8), 8364.
+    void layoutMistakes_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Mistake>("mistake");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("unshifted"); // the lower row written without its shift
+        const int none = NoDigit;
+        const QString nowhere;
+        QTest::newRow("German, 3 x 6 = 18 written 4: 3 x 8, the lower row's digit")
+            << &GermanLayout << 1 << "4" << Mistake::OtherMultiplierDigit << 8 << nowhere << false;
+        QTest::newRow("English, 3 x 8 = 24 written 8: 3 x 6, the lower row's digit")
+            << &EnglishLayout << 1 << "8" << Mistake::OtherMultiplierDigit << 6 << nowhere << false;
+        QTest::newRow("German, 3 x 8 = 24 written 8: 3 x 6, the upper row's digit")
+            << &GermanLayout << 4 << "8" << Mistake::OtherMultiplierDigit << 6 << nowhere << false;
+        QTest::newRow("German, 8 + 8 = 16 written 2: the lower row's 4 not moved right")
+            << &GermanLayout << 8 << "2" << Mistake::WrongColumn << 4 << "second ones" << true;
+        QTest::newRow("English, the ones of the answer: 4 + 8, the second row not moved left")
+            << &EnglishLayout << 7 << "2" << Mistake::WrongColumn << 8 << "second tens" << true;
+        QTest::newRow("English, 8 + 8 = 16 written 2: the first row's 4 from the ones")
+            << &EnglishLayout << 8 << "2" << Mistake::WrongColumn << 4 << "first ones" << false;
+        QTest::newRow("German, 8 + 8 = 16 written 7: the lower row's 9 from the hundreds")
+            << &GermanLayout << 8 << "7" << Mistake::WrongColumn << 9 << "second hundreds" << false;
+        QTest::newRow("German, 3 + 9 + 1 = 13 written 4: the upper row's 3 and the carry")
+            << &GermanLayout << 9 << "4" << Mistake::OneRowOnly << 3 << "first hundreds" << false;
+        QTest::newRow("German, 3 + 9 + 1 = 13 written 0: the lower row's 9 and the carry")
+            << &GermanLayout << 9 << "0" << Mistake::OneRowOnly << 9 << "second hundreds" << false;
+        QTest::newRow("German, 3 + 9 + 1 = 13 written 2: the carry left out")
+            << &GermanLayout << 9 << "2" << Mistake::CarryLeftOut << none << nowhere << false;
+        QTest::newRow("German, the ones of the answer: 4 + 8, the upper row's 8 moved a column")
+            << &GermanLayout << 7 << "2" << Mistake::WrongColumn << 8 << "first tens" << false;
+    }
+    void layoutMistakes() {
+        QFETCH(const WorksheetLayout *, layout);
+        QFETCH(int, number);
+        QFETCH(QString, entry);
+        QFETCH(Mistake, mistake);
+        QFETCH(int, used);
+        QFETCH(QString, place);
+        QFETCH(bool, unshifted);
+        const Diagnosis d = Diagnose({123, 68}, number, entry.toStdString(), *layout);
+        QCOMPARE(d.mistake, mistake);
+        QCOMPARE(d.used, used);
+        QCOMPARE(Place(d), place.isEmpty() ? QStringLiteral("first ones") : place);
+        const Step s = WorkOut({123, 68}, *layout)[std::size_t(number - 1)];
+        QCOMPARE(LowerRowNotShifted(s, d, *layout), unshifted);
+    }
+
+    // The slips of a step as a list, the likeliest first: "kind [used] digit>carried on".
+    void slips_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("slips");
+        QTest::newRow("English 123 x 68, 2 x 8 + 2 = 18: the carry slips, then the work's")
+            << &EnglishLayout << 123 << 68 << 2
+            << "left out 6>1, written 1>8, before 2>3, other 6 4>1, other 6 2>1, fact 6>1, "
+               "fact 0>2, fact 6>2";
+        QTest::newRow("English 123 x 68, 9 + 3 + 1 = 13: one row with and without the carry, "
+                      "then the next columns")
+            << &EnglishLayout << 123 << 68 << 9
+            << "left out 2>1, written 1>3, one row 9 first hundreds +c 0>1, one row 3 second "
+               "hundreds +c 4>0, one row 9 first hundreds 9>0, column 7 second thousands 7>1, "
+               "column 8 second tens 8>1, column 8 first tens 2>1";
+        QTest::newRow("German 123 x 68, 3 x 6 = 18: no carry came, the lower row's 8")
+            << &GermanLayout << 123 << 68 << 1
+            << "written 1>8, other 8 4>2, fact 5>1, fact 1>2, fact 2>1, fact 4>2";
+        QTest::newRow("German 123 x 68, 8 + 8 = 16: the lower row's next column from the right "
+                      "first")
+            << &GermanLayout << 123 << 68 << 8
+            << "written 1>6, one row 8 first tens 8>0, one row 8 second tens 8>0, column 4 "
+               "second ones 2>1, column 9 second hundreds 7>1, column 3 first hundreds 1>1";
+        QTest::newRow("207 x 13, 2 + 7 = 9: no carry, and the second row's 0 is no slip")
+            << &EnglishLayout << 207 << 13 << 8
+            << "one row 2 first tens 2>0, one row 7 second tens 7>0, column 6 first hundreds "
+               "3>1, column 1 first ones 8>0";
+        QTest::newRow("111 x 11, 1 + 1 = 2: each other reading writes the right 2 or the same 1")
+            << &EnglishLayout << 111 << 11 << 8
+            << "one row 1 first tens 1>0, one row 1 second "
+               "tens 1>0";
+        QTest::newRow("no step 11") << &EnglishLayout << 123 << 68 << 11 << "";
+    }
+    void slips() {
+        QFETCH(const WorksheetLayout *, layout);
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(int, number);
+        QFETCH(QString, slips);
+        QCOMPARE(SlipsText(Slips({multiplicand, multiplier}, number, *layout)), slips);
+    }
+
+    // Over every step of every problem in both layouts: a slip writes a wrong digit and passes
+    // on a carry a column can take, and each digit reads back as the first slip that writes it,
+    // its kind and what it used, and as no slip where none writes it.
+    void slipsReadBack_data() { readingsFitTheWorksheet_data(); }
+    void slipsReadBack() {
+        QFETCH(const WorksheetLayout *, layout);
+        int slips = 0;
+        for (int m = 100; m <= 299; ++m) {
+            for (int n = 10; n <= 99; ++n) {
+                const Problem problem{m, n};
+                if (!problem.FitsWorksheet())
+                    continue;
+                for (const Step &s : WorkOut(problem, *layout)) {
+                    const std::vector<Slip> list = Slips(problem, s.number, *layout);
+                    slips += int(list.size());
+                    for (const Slip &slip : list) {
+                        QVERIFY(slip.digit >= 0 && slip.digit <= 9 && slip.digit != s.digit);
+                        QVERIFY(slip.carryOut >= 0 && slip.carryOut <= 9);
+                        QVERIFY(slip.reading.mistake != Mistake::None);
+                    }
+                    for (int entered = 0; entered <= 9; ++entered) {
+                        const auto first =
+                            std::find_if(list.begin(), list.end(),
+                                         [&](const Slip &slip) { return slip.digit == entered; });
+                        const Diagnosis read = Diagnose(
+                            problem, s.number, std::string(1, char('0' + entered)), *layout);
+                        const Diagnosis due = first == list.end() ? Diagnosis{} : first->reading;
+                        if (read.mistake != due.mistake || read.used != due.used ||
+                            read.usedRow != due.usedRow || read.usedColumn != due.usedColumn ||
+                            read.withCarry != due.withCarry)
+                            QFAIL(qPrintable(QStringLiteral("%1 x %2, step %3, entry %4")
+                                                 .arg(m)
+                                                 .arg(n)
+                                                 .arg(s.number)
+                                                 .arg(entered)));
+                    }
+                }
+            }
+        }
+        QVERIFY(slips > 10000);
     }
 };
 

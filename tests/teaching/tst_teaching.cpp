@@ -1,17 +1,25 @@
 // The teaching rules without a window: which steps a worked example shows, which steps a
-// part-done problem comes with, and the schedule by which the part done shrinks.
+// part-done problem comes with, the schedule by which the part done shrinks, and the slip a
+// find-the-slip problem gets, the digits worked from it, and when such a problem comes.
 
 #include "demonstration.h"
 #include "fading.h"
+#include "findtheslip.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <deque>
+#include <random>
+#include <set>
+#include <string>
 
 using namespace PaperMethod;
 using namespace Teaching;
 
 Q_DECLARE_METATYPE(Teaching::Stage)
+Q_DECLARE_METATYPE(PaperMethod::Mistake)
+Q_DECLARE_METATYPE(const PaperMethod::WorksheetLayout *)
 
 namespace {
 
@@ -33,6 +41,40 @@ QString Name(Stage stage) {
     }
     return QStringLiteral("whole");
 }
+
+// The digits a paper holds, by step number.
+QString Digits(const SlipProblem &paper) {
+    QStringList parts;
+    for (int n = 1; n <= StepCount; ++n)
+        parts << QString::number(paper.digits[std::size_t(n)]);
+    return parts.join(QLatin1Char(' '));
+}
+
+bool Has(const std::vector<int> &numbers, int n) {
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+// The number a row of the paper holds, its digits taken from their boxes' steps.
+int RowOnPaper(const SlipProblem &paper, Row row, const WorksheetLayout &layout) {
+    int value = 0;
+    for (int place = WorksheetLayout::RowLength(row) - 1; place >= 0; --place)
+        value =
+            10 * value + paper.digits[std::size_t(layout.StepOfBox(layout.RowBoxes(row)[place]))];
+    return value;
+}
+
+// A scripted random source: answers its queue, and remembers what it was asked.
+struct ScriptedDraw {
+    std::deque<int> answers;
+    QList<int> asked;
+    int operator()(int n) {
+        asked << n;
+        const int answer = answers.empty() ? 0 : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+};
 
 } // namespace
 
@@ -94,6 +136,13 @@ private slots:
             // on from there by its usual rules.
             for (int n = 1; n < firstOwn; ++n)
                 QVERIFY(std::find(numbers.begin(), numbers.end(), n) != numbers.end());
+            // On the German worksheet the same steps are given: the first row given is the
+            // upper row, the one of the multiplier's tens.
+            const Steps german = WorkOut(p, GermanLayout);
+            QCOMPARE(Numbers(Fading::Given(stage, german)), given);
+            if (stage == Stage::FirstRowGiven)
+                for (int n : Fading::Given(stage, german))
+                    QCOMPARE(german[std::size_t(n - 1)].b, p.multiplier / 10);
         }
     }
 
@@ -138,6 +187,9 @@ private slots:
         QTest::newRow("a demonstration during a repeat starts again")
             << "D N W W N D N N"
             << "rows, rows, rows, first row";
+        QTest::newRow("a demonstration during a repeat leaves the next stage its own repeat")
+            << "D N W W N D N W W N N"
+            << "rows, rows, rows, rows, first row";
     }
     void schedule() {
         QFETCH(QString, events);
@@ -156,6 +208,321 @@ private slots:
             }
         }
         QCOMPARE(seen.join(QStringLiteral(", ")), stages);
+    }
+
+    // When a find-the-slip problem comes, as demonstrations (D), wrong digits (W), F1 or F2 (H),
+    // finishing the problem (F), new problems (N) and problems asked for with F3 (S) follow one
+    // another. The stages come from the fading, fed the same events.
+    void slipSchedule_data() {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("problems"); // one per N or S
+        QTest::newRow("no demonstration: never unasked") << "N F N F N F N F N"
+                                                         << "whole, whole, whole, whole, whole";
+        QTest::newRow("after the part-done problems, two clean whole ones, then a slip, once")
+            << "D N F N F N F N F N F N F N F N"
+            << "rows, first row, whole, whole, slip, whole, whole, whole";
+        QTest::newRow("a wrong digit starts the count again")
+            << "D N F N F N F N W F N F N F N"
+            << "rows, first row, whole, whole, whole, whole, slip";
+        QTest::newRow("F1 or F2 starts the count again")
+            << "D N F N F N F N H F N F N F N"
+            << "rows, first row, whole, whole, whole, whole, slip";
+        QTest::newRow("a whole problem left unfinished does not count")
+            << "D N F N F N F N N F N F N"
+            << "rows, first row, whole, whole, whole, whole, slip";
+        QTest::newRow("clean part-done problems do not count") << "D N F N F N F N"
+                                                               << "rows, first row, whole, whole";
+        QTest::newRow("a new demonstration starts the sequence again, after the slip too")
+            << "D N F N F N F N F N F D N F N F N F N F N"
+            << "rows, first row, whole, whole, slip, rows, first row, whole, whole, slip";
+        QTest::newRow("a demonstration before the two whole problems starts the count again")
+            << "D N F N F N F D N F N F N F N F N"
+            << "rows, first row, whole, rows, first row, whole, whole, slip";
+        QTest::newRow("F3 brings one at any time, and the scheduled one is still due")
+            << "S F N F D N F N F N F S F N F N F N"
+            << "slip, whole, rows, first row, whole, slip, whole, whole, slip";
+        QTest::newRow("F3 just when the slip is due: that is the sequence's slip, none after it")
+            << "D N F N F N F N F S F N F N F N"
+            << "rows, first row, whole, whole, slip, whole, whole, whole";
+    }
+    void slipSchedule() {
+        QFETCH(QString, events);
+        QFETCH(QString, problems);
+        Fading fading;
+        FindTheSlip schedule;
+        QStringList seen;
+        for (const QString &e : events.split(QLatin1Char(' '))) {
+            if (e == QLatin1String("D")) {
+                fading.Demonstrated();
+                schedule.Demonstrated();
+            } else if (e == QLatin1String("W")) {
+                fading.WrongDigit();
+                schedule.WrongDigit();
+            } else if (e == QLatin1String("H")) {
+                schedule.Helped();
+            } else if (e == QLatin1String("F")) {
+                schedule.Finished();
+            } else {
+                const Stage stage = fading.NextProblem();
+                const bool slip = schedule.NextProblem(stage, e == QLatin1String("S"));
+                seen << (slip ? QStringLiteral("slip") : Name(stage));
+            }
+        }
+        QCOMPARE(seen.join(QStringLiteral(", ")), problems);
+    }
+
+    // Over a long run of learner events in any order, without F3: a find-the-slip problem never
+    // follows another, and each needs a demonstration since the last.
+    void slipNeverTwiceInARow() {
+        std::minstd_rand random(29);
+        Fading fading;
+        FindTheSlip schedule;
+        bool previousSlip = false, demonstrated = false;
+        int slips = 0;
+        for (int i = 0; i < 20000; ++i) {
+            switch (random() % 8) {
+            case 0:
+                if (random() % 20 == 0) {
+                    fading.Demonstrated();
+                    schedule.Demonstrated();
+                    demonstrated = true;
+                }
+                break;
+            case 1:
+                fading.WrongDigit();
+                schedule.WrongDigit();
+                break;
+            case 2:
+                if (random() % 4 == 0)
+                    schedule.Helped();
+                break;
+            case 3:
+            case 4:
+            case 5:
+                schedule.Finished();
+                break;
+            default: {
+                const bool slip = schedule.NextProblem(fading.NextProblem());
+                QVERIFY(!(slip && previousSlip));
+                QVERIFY(!slip || demonstrated);
+                if (slip) {
+                    demonstrated = false;
+                    ++slips;
+                }
+                previousSlip = slip;
+            }
+            }
+        }
+        QVERIFY(slips > 10);
+    }
+
+    // A slip written into a worked problem, and the digits worked from it as on a child's
+    // paper: a wrong digit in a row is added in the answer as it stands, a wrong carry goes on.
+    void slipPaper_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<Mistake>("mistake");
+        QTest::addColumn<QString>("digits"); // by step; empty where the paper does not fit
+        QTest::addColumn<QString>("follows");
+        QTest::addColumn<QString>("cleared");
+        // 123 x 68: 984 and 738, 4 8 9 8 3 7 4 6 3 8 when right.
+        QTest::newRow("2 x 8 + 2 without the carry: 16, the same 1 carried, the 6 added in")
+            << &EnglishLayout << 123 << 68 << 2 << Mistake::CarryLeftOut << "4 6 9 8 3 7 4 4 3 8"
+            << "8"
+            << "8";
+        QTest::newRow("8 + 8 = 16 with the carry written: the 6 carried into the hundreds")
+            << &EnglishLayout << 123 << 68 << 8 << Mistake::CarryWrittenInstead
+            << "4 8 9 8 3 7 4 1 8 8"
+            << "9"
+            << "9";
+        QTest::newRow("3 x 8 = 24 with the carry written: 4 carried, 1 x 8 + 2 = 10 has no box")
+            << &EnglishLayout << 123 << 68 << 1 << Mistake::CarryWrittenInstead << ""
+            << ""
+            << "";
+        // 103 x 34: 412 and 309, 2 1 4 9 0 3 2 0 5 3 when right.
+        QTest::newRow("103 x 34, 3 x 4 in the second row: the hundreds come out right, worked "
+                      "from the slip all the same")
+            << &EnglishLayout << 103 << 34 << 4 << Mistake::OtherMultiplierDigit
+            << "2 1 4 2 1 3 2 3 5 3"
+            << "5 8"
+            << "5 8 9";
+        // German 123 x 68: 738 over 984, 8 3 7 4 8 9 4 6 3 8 when right.
+        QTest::newRow("German, 3 x 6 in the lower row: its carry and its digits in the answer")
+            << &GermanLayout << 123 << 68 << 4 << Mistake::OtherMultiplierDigit
+            << "8 3 7 8 7 9 8 5 3 8"
+            << "5 7 8"
+            << "5 7 8";
+        QTest::newRow("German, the last step: nothing follows")
+            << &GermanLayout << 123 << 68 << 10 << Mistake::CarryLeftOut << "8 3 7 4 8 9 4 6 3 7"
+            << ""
+            << "";
+    }
+    void slipPaper() {
+        QFETCH(const WorksheetLayout *, layout);
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(int, step);
+        QFETCH(Mistake, mistake);
+        QFETCH(QString, digits);
+        QFETCH(QString, follows);
+        QFETCH(QString, cleared);
+        const Problem problem{multiplicand, multiplier};
+        const std::vector<Slip> slips = Slips(problem, step, *layout);
+        const auto slip = std::find_if(slips.begin(), slips.end(),
+                                       [&](const Slip &s) { return s.reading.mistake == mistake; });
+        QVERIFY(slip != slips.end());
+        const std::optional<SlipProblem> paper = FindTheSlip::Write(problem, step, *slip, *layout);
+        QCOMPARE(paper.has_value(), !digits.isEmpty());
+        const std::vector<Slip> plantable = FindTheSlip::Plantable(problem, step, *layout);
+        QCOMPARE(std::any_of(plantable.begin(), plantable.end(),
+                             [&](const Slip &s) { return s.reading.mistake == mistake; }),
+                 paper.has_value());
+        if (!paper)
+            return;
+        QCOMPARE(Digits(*paper), digits);
+        QCOMPARE(Numbers(paper->follows), follows);
+        QCOMPARE(Numbers(paper->cleared), cleared);
+        QCOMPARE(paper->step, step);
+    }
+
+    // Every slip that can be planted at every step of every problem in both layouts: the digit
+    // differs from the right one and reads back as the slip; everything before it is right; the
+    // digits after it that are wrong all follow from it and are cleared; and the paper adds up
+    // as a child's would, its answer the sum of its rows as they stand when the slip is in a row.
+    void plantedSlips_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::newRow("English") << &EnglishLayout;
+        QTest::newRow("German") << &GermanLayout;
+    }
+    void plantedSlips() {
+        QFETCH(const WorksheetLayout *, layout);
+        std::set<Mistake> kinds;
+        int planted = 0;
+        for (int m = 100; m <= 299; ++m) {
+            for (int n = 10; n <= 99; ++n) {
+                const Problem problem{m, n};
+                if (!problem.FitsWorksheet())
+                    continue;
+                const Steps right = WorkOut(problem, *layout);
+                bool any = false;
+                for (const Step &s : right) {
+                    for (const Slip &slip : FindTheSlip::Plantable(problem, s.number, *layout)) {
+                        const auto where = QStringLiteral("%1 x %2, step %3, digit %4")
+                                               .arg(m)
+                                               .arg(n)
+                                               .arg(s.number)
+                                               .arg(slip.digit);
+                        const std::optional<SlipProblem> paper =
+                            FindTheSlip::Write(problem, s.number, slip, *layout);
+                        QVERIFY2(paper, qPrintable(where));
+                        const int digit = paper->digits[std::size_t(s.number)];
+                        const Diagnosis read =
+                            Diagnose(problem, s.number, std::string(1, char('0' + digit)), *layout);
+                        QVERIFY2(digit != s.digit && read.mistake == slip.reading.mistake &&
+                                     read.used == slip.reading.used,
+                                 qPrintable(where));
+                        for (const Step &t : right) {
+                            const int written = paper->digits[std::size_t(t.number)];
+                            const bool wrong = written != t.digit;
+                            if (t.number < s.number)
+                                QVERIFY2(!wrong, qPrintable(where));
+                            if (t.number > s.number)
+                                QVERIFY2(wrong == Has(paper->follows, t.number), qPrintable(where));
+                            if (Has(paper->follows, t.number) || Has(paper->cleared, t.number))
+                                QVERIFY2(t.number > s.number, qPrintable(where));
+                            if (Has(paper->follows, t.number))
+                                QVERIFY2(Has(paper->cleared, t.number), qPrintable(where));
+                        }
+                        const int upper = RowOnPaper(*paper, Row::First, *layout);
+                        const int lower = RowOnPaper(*paper, Row::Second, *layout);
+                        const int answer = RowOnPaper(*paper, Row::Answer, *layout);
+                        const int sum = upper * (layout->MultiplierPlace(Row::First) ? 10 : 1) +
+                                        lower * (layout->MultiplierPlace(Row::Second) ? 10 : 1);
+                        QVERIFY2((answer == sum) == (s.row != Row::Answer), qPrintable(where));
+                        kinds.insert(slip.reading.mistake);
+                        any = true;
+                        ++planted;
+                    }
+                }
+                // Every problem the generator can draw has a slip to plant.
+                QVERIFY2(any, qPrintable(QStringLiteral("%1 x %2").arg(m).arg(n)));
+            }
+        }
+        QVERIFY(planted > 10000);
+        for (Mistake kind : {Mistake::CarryLeftOut, Mistake::CarryWrittenInstead,
+                             Mistake::CarryAddedBeforeMultiplying, Mistake::OtherMultiplierDigit,
+                             Mistake::WrongColumn, Mistake::OneRowOnly, Mistake::FactSlip})
+            QVERIFY2(kinds.count(kind), QByteArray::number(int(kind)));
+    }
+
+    // The kind is drawn by its weight among the kinds the problem can take, then one of its
+    // slips, alike, over all steps. 123 x 68 can take every kind, so the weights add up to 100.
+    void drawSlip_data() {
+        QTest::addColumn<int>("first");  // the first draw: the kind
+        QTest::addColumn<int>("second"); // the second: which slip of the kind
+        QTest::addColumn<Mistake>("mistake");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("digit");
+        QTest::newRow("0: the carry left out, the first one: 2 x 8 without the 2")
+            << 0 << 0 << Mistake::CarryLeftOut << 2 << 6;
+        QTest::newRow("29: still the carry left out") << 29 << 0 << Mistake::CarryLeftOut << 2 << 6;
+        QTest::newRow("30: the carry written, first where its carry fits: 3 x 6 = 18 written 1")
+            << 30 << 0 << Mistake::CarryWrittenInstead << 4 << 1;
+        QTest::newRow("40: the carry multiplied too, first where it fits: (2 + 1) x 6")
+            << 40 << 0 << Mistake::CarryAddedBeforeMultiplying << 5 << 8;
+        QTest::newRow("55: the other multiplier digit, 3 x 6")
+            << 55 << 0 << Mistake::OtherMultiplierDigit << 1 << 8;
+        QTest::newRow("63: a digit from the next column")
+            << 63 << 0 << Mistake::WrongColumn << 7 << 2;
+        QTest::newRow("69: one row only, the second slip of that kind: the first row's 9 and the "
+                      "carry")
+            << 69 << 1 << Mistake::OneRowOnly << 9 << 0;
+        QTest::newRow("99: a fact slip") << 99 << 0 << Mistake::FactSlip << 1 << 1;
+        QTest::newRow("a draw out of range is held to it")
+            << 250 << -3 << Mistake::FactSlip << 1 << 1;
+    }
+    void drawSlip() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(Mistake, mistake);
+        QFETCH(int, step);
+        QFETCH(int, digit);
+        ScriptedDraw script{{first, second}, {}};
+        const Problem problem{123, 68};
+        const std::optional<SlipProblem> paper =
+            FindTheSlip::Draw(problem, EnglishLayout, [&script](int n) { return script(n); });
+        QVERIFY(paper);
+        QCOMPARE(script.asked.size(), 2);
+        QCOMPARE(script.asked[0], 100);
+        QCOMPARE(paper->slip.reading.mistake, mistake);
+        QCOMPARE(paper->step, step);
+        QCOMPARE(paper->digits[std::size_t(step)], digit);
+        // The second draw chooses among that kind's slips over all steps.
+        int ofKind = 0;
+        for (int n = 1; n <= StepCount; ++n)
+            for (const Slip &s : FindTheSlip::Plantable(problem, n, EnglishLayout))
+                ofKind += s.reading.mistake == mistake;
+        QCOMPARE(script.asked[1], ofKind);
+    }
+
+    // Carry slips and fact slips are drawn most often.
+    void slipWeights() {
+        const auto w = &FindTheSlip::Weight;
+        const int carry = w(Mistake::CarryLeftOut) + w(Mistake::CarryWrittenInstead) +
+                          w(Mistake::CarryAddedBeforeMultiplying);
+        const int others =
+            w(Mistake::OtherMultiplierDigit) + w(Mistake::WrongColumn) + w(Mistake::OneRowOnly);
+        QVERIFY(carry > w(Mistake::FactSlip));
+        QVERIFY(w(Mistake::FactSlip) > others);
+        for (Mistake kind :
+             {Mistake::OtherMultiplierDigit, Mistake::WrongColumn, Mistake::OneRowOnly})
+            QVERIFY(w(kind) > 0 && w(kind) < w(Mistake::FactSlip) &&
+                    w(kind) < w(Mistake::CarryWrittenInstead));
+        // A box holds one digit: what cannot be written in one is never planted.
+        for (Mistake kind : {Mistake::None, Mistake::WholeResult, Mistake::RightDigitWithMore})
+            QCOMPARE(w(kind), 0);
     }
 };
 

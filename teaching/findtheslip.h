@@ -1,0 +1,83 @@
+#pragma once
+
+// A worked problem with one slip in it, for the learner who can already do the problems: the
+// slip is one a child makes at that step, drawn as often as children make it, and the digits
+// after it are worked from it, as they would stand on the child's paper. The learner finds the
+// first wrong digit and mends it; the digits worked from it are then cleared and done again.
+// Everything here is read from the method's steps and slips, so it holds in every layout.
+//
+// When one comes: a demonstration starts the teaching sequence, the part-done problems follow,
+// and once the learner has finished two whole problems in a row with no wrong digit and no help
+// asked, the next problem is a find-the-slip problem, once; the sequence then ends.
+
+#include "fading.h"
+#include "mistakes.h"
+#include "papersteps.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Teaching {
+
+// A whole number from 0 to n - 1, n >= 1; the program passes its random source, a test a script.
+using DrawFunction = std::function<int(int n)>;
+
+// A worked problem as the child's paper holds it.
+struct SlipProblem {
+    int step = 0; // the step the slip happened at
+    PaperMethod::Slip slip;
+    // The digit written at each step, by step number; [0] is unused.
+    std::array<int, PaperMethod::StepCount + 1> digits{};
+    // The steps after the slip whose digit is wrong only because of it.
+    std::vector<int> follows;
+    // The steps worked from something the slip changed (a carry, a row's digit): cleared once
+    // the slip is mended, to be worked again. They include every step in `follows`.
+    std::vector<int> cleared;
+};
+
+class FindTheSlip {
+public:
+    // A demonstration worked a problem to its end: the sequence starts (again).
+    void Demonstrated();
+    // The learner wrote a wrong digit, or asked for help (F1, F2), in the problem on the sheet.
+    void WrongDigit() { m_clean = false; }
+    void Helped() { m_clean = false; }
+    // The problem on the worksheet was worked to its end.
+    void Finished() { m_finished = true; }
+    // A new problem begins at the fading's `stage`; `asked` when the learner asked for a
+    // find-the-slip problem. True when the new problem is one.
+    bool NextProblem(Stage stage, bool asked = false);
+
+    // How often children make a kind of slip, relative to the others; 0 for a kind never planted.
+    static int Weight(PaperMethod::Mistake kind);
+
+    // The slips that can be planted at a step: each the first of the step's slips to write its
+    // digit (so reading the digit back names it), and whose paper fits the worksheet (no carry
+    // left over past a row's or the answer's last box).
+    static std::vector<PaperMethod::Slip> Plantable(const PaperMethod::Problem &problem, int step,
+                                                    const PaperMethod::WorksheetLayout &layout);
+
+    // The paper with `slip` written at `step` and the digits after it worked from it; nothing
+    // where it would not fit the worksheet.
+    static std::optional<SlipProblem> Write(const PaperMethod::Problem &problem, int step,
+                                            const PaperMethod::Slip &slip,
+                                            const PaperMethod::WorksheetLayout &layout);
+
+    // A slip drawn for the problem, first its kind by weight among the kinds that can be planted
+    // in it, then one of that kind's slips over all steps, alike; written. Nothing where no slip
+    // can be planted.
+    static std::optional<SlipProblem> Draw(const PaperMethod::Problem &problem,
+                                           const PaperMethod::WorksheetLayout &layout,
+                                           const DrawFunction &draw);
+
+private:
+    bool m_armed = false;     // a demonstration started a sequence that has not had its problem
+    bool m_countable = false; // the problem on the worksheet is a whole problem of the sequence
+    bool m_clean = true;
+    bool m_finished = false;
+    int m_cleanRun = 0; // whole problems finished clean one after the other
+};
+
+} // namespace Teaching
