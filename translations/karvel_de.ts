@@ -207,7 +207,7 @@
     <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the second row, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
-        <translation>Die %1 von %2 sind %3, also schreibst du ab den Zehnern.</translation>
+        <translation>Die %1 von %2 sind %3, also ab den Zehnern.</translation>
     </message>
     <message>
         <source>You wrote %1. You left out the %2 you carried.</source>
@@ -286,6 +286,60 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Das Verfahren noch nie gesehen? F2 zeigt es: Jeder Druck rechnet den nächsten Schritt in seinem Kästchen vor, in einer eigenen Farbe, und sagt die Rechnung dazu, ohne den Punktestand zu ändern. Nach einer bis zum Ende vorgerechneten Aufgabe kommen die nächsten halb fertig: zuerst mit beiden Zwischenergebnissen, die das Kind nur noch zusammenzählt, dann nur mit dem ersten, dann wieder ganze Aufgaben.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>In dieser Spalte gibt es nichts zu addieren, also kommt die %1 ins Kästchen.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. Die %2 kommt ins Kästchen, die %3 merken wir uns.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. Die %2 kommt ins Kästchen.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Schau zu, wie ich es mache.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Drück F2 oder klick selbst das nächste Kästchen an.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>So geht das.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Klicke auf „%1“ und versuch selbst eine.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>So geht das! Klicke auf „%1“ und versuch selbst eine: Ein Teil ist schon fertig.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Beide Zeilen sind fertig. Zähle sie zusammen, von den Einern an.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>Die obere Zeile ist fertig. Rechne die untere, dann zähle beide zusammen.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Dieses Kästchen ist schon für dich ausgefüllt.</translation>
     </message>
 </context>
 <context>
@@ -527,19 +581,6 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>Show me</source>
         <translation>Zeig es mir</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>So geht das! Klicke auf „%1“ und versuch selbst eine: Ein Teil ist schon fertig.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Beide Zeilen sind fertig. Zähle sie zusammen, von den Einern an.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Die obere Zeile ist fertig. Rechne die untere, dann zähle beide zusammen.</translation>
     </message>
     <message>
         <source>times</source>

@@ -207,7 +207,7 @@
     <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the second row, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
-        <translation>Le %1 de %2 vaut %3, donc cette ligne commence sous les dizaines.</translation>
+        <translation>Le %1 de %2 vaut %3, on commence donc aux dizaines.</translation>
     </message>
     <message>
         <source>You wrote %1. You left out the %2 you carried.</source>
@@ -286,6 +286,60 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Jamais vu la méthode&#xa0;? F2 la montre&#xa0;: chaque appui fait l&apos;étape suivante dans sa case, dans une couleur à part, et dit le calcul, sans toucher aux points. Après un calcul montré jusqu&apos;au bout, les suivants arrivent en partie faits&#xa0;: d&apos;abord avec les deux produits partiels, que l&apos;élève n&apos;a plus qu&apos;à additionner, puis avec le premier seulement, puis de nouveau des calculs entiers.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>Rien à additionner dans cette colonne, donc je pose %1.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. Je pose %2 et je retiens %3.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. Je pose %2.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Regarde comment je fais.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Appuie sur F2 ou clique sur la case suivante.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>Voilà comment on fait.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Clique sur «&#xa0;%1&#xa0;» et essaie toi-même.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie&#xa0;: une partie sera déjà faite.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Les deux lignes sont déjà faites pour toi. Additionne-les, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>La première ligne est déjà faite pour toi. Calcule la deuxième, puis additionne les deux.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Cette case est déjà remplie pour toi.</translation>
     </message>
 </context>
 <context>
@@ -527,19 +581,6 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>Show me</source>
         <translation>Montre-moi</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie&#xa0;: une partie sera déjà faite.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Les deux lignes sont déjà faites pour toi. Additionne-les, en commençant par les unités.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>La première ligne est déjà faite pour toi. Calcule la deuxième, puis additionne les deux.</translation>
     </message>
     <message>
         <source>times</source>
