@@ -84,9 +84,9 @@ QString HintText::Next(const Step &s) {
 QString HintText::RowStart(const Step &s) {
     if (s.work != Work::Product || s.multiplierPlace != 1 || s.column != Column::Tens)
         return QString();
-    //: Said at the first step of the second row, e.g. "The 3 of 38 stands for 30, so this row
-    //: starts under the tens." %1 is the multiplier's tens digit, %2 the multiplier, %3 the
-    //: tens digit's value.
+    //: Said at the first step of the row that multiplies by the tens digit, e.g. "The 3 of 38
+    //: stands for 30, so this row starts under the tens." %1 is the multiplier's tens digit,
+    //: %2 the multiplier, %3 the tens digit's value.
     return tr("The %1 of %2 stands for %3, so this row starts under the tens.")
         .arg(Num(s.b), Num(s.multiplier), Num(s.b * 10));
 }

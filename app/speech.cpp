@@ -11,7 +11,7 @@
 
 void TKarvelf1::ConnectSpeech() {
     Announcer = new TAnnouncer(centralWidget());
-    // The hints' workings are heard as a teacher reads them out: "7 times 2 is 14".
+    // Whatever is said, a working in it is heard as a teacher reads it out: "7 times 2 is 14".
     //: How a screen reader says "×" in a working such as "7 × 2 = 14".
     const QString times = tr("times", "sign");
     Announcer->SetSignWords({{QStringLiteral("\u00d7"), times},

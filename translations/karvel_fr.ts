@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
-        <extracomment>Said at the first step of the second row, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>Le %1 de %2 vaut %3, on commence donc aux dizaines.</translation>
     </message>
     <message>
