@@ -323,6 +323,24 @@ private slots:
         QCOMPARE(box->actionInterface()->actionNames(), QStringList());
     }
 
+    // A read-only box says so, and takes no edit from a screen reader either.
+    void readOnlyBoxRefusesAccessibleEdits() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setText(QStringLiteral("7"));
+        f.a->setReadOnly(true);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.a);
+        QVERIFY(box->state().readOnly && !box->state().editable);
+        box->editableTextInterface()->replaceText(0, 1, QStringLiteral("5"));
+        box->editableTextInterface()->insertText(0, QStringLiteral("5"));
+        box->editableTextInterface()->deleteText(0, 1);
+        box->setText(QAccessible::Value, QStringLiteral("5"));
+        QCOMPARE(f.a->text(), QStringLiteral("7"));
+        f.a->setReadOnly(false);
+        box->editableTextInterface()->replaceText(0, 1, QStringLiteral("5"));
+        QCOMPARE(f.a->text(), QStringLiteral("5"));
+    }
+
     // The learner's own edits are told apart from the program's.
     void editedFollowsOnlyTheLearnersChanges() {
         Boxes f;
@@ -358,6 +376,38 @@ private slots:
         QCOMPARE(host.grab().toImage(), before);
         QCOMPARE(host.childAt(0, 0), nullptr); // clicks go through it
         QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A screen reader hears the signs of a working in words, however they are spaced; the text
+    // the window gave is kept as it was written.
+    void announcerSaysSignsInWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a working") << "7 × 2 = 14. Write 4 and carry 1."
+                                   << "7 times 2 is 14. Write 4 and carry 1.";
+        QTest::newRow("signs without blanks, the dot for times")
+            << "3×7+6=27, 3·7"
+            << "3 times 7 plus 6 is 27, 3 times 7";
+        QTest::newRow("a no-break space before the sign") << "9\u00a0+ 1"
+                                                          << "9 plus 1";
+        QTest::newRow("a sign never joins two lines") << "Score is 4\n+ 2"
+                                                      << "Score is 4\n plus 2";
+        QTest::newRow("no signs") << "Right box, yes"
+                                  << "Right box, yes";
+    }
+    void announcerSaysSignsInWords() {
+        QFETCH(QString, text);
+        QFETCH(QString, heard);
+        QWidget host;
+        auto *announcer = new TAnnouncer(&host);
+        announcer->SetSignWords({{QStringLiteral("×"), QStringLiteral("times")},
+                                 {QStringLiteral("·"), QStringLiteral("times")},
+                                 {QStringLiteral("="), QStringLiteral("is")},
+                                 {QStringLiteral("+"), QStringLiteral("plus")}});
+        announcer->Say(text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), heard);
+        QCOMPARE(announcer->Heard(), heard);
+        QCOMPARE(announcer->LastSaid(), text);
     }
 
     void tabIntoBoxSelectsAll() {
