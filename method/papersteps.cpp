@@ -64,6 +64,8 @@ Steps WorkOut(const Problem &problem, const WorksheetLayout &layout) {
                 s.multiplierColumn = Column(layout.MultiplierPlace(row));
                 s.a = problem.MultiplicandDigit(s.multiplicandColumn);
                 s.b = problem.MultiplierDigit(row, layout);
+                s.multiplier = problem.multiplier;
+                s.multiplierPlace = layout.MultiplierPlace(row);
                 s.result = s.a * s.b + carry;
             }
             s.carryIn = carry;
