@@ -62,6 +62,8 @@ Step TKarvelf1::CurrentStep() const {
 void TKarvelf1::Hint1Click() {
     if (PanelOpen())
         return;
+    if (SlipHint())
+        return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHint(HintText::Done(NewProblem1->text()), HintShown::Nothing);
         return;
@@ -121,6 +123,7 @@ void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
 
 // A new wrong entry in the step's box, typed or pasted.
 void TKarvelf1::AfterEntry() {
+    NameMendedSlip();
     if (SolutionProgress != RtBoxChosen || Progress < 1 || Progress > 10)
         return;
     const Step s = CurrentStep();

@@ -31,6 +31,8 @@ void TKarvelf1::ConnectShowMe() {
 void TKarvelf1::Show1Click() {
     if (PanelOpen())
         return;
+    if (SlipShowMe())
+        return;
     //: %1 is the menu item "New problem".
     const QString tryOne =
         tr("That is how it is done. Click '%1' and try one yourself: part of it is done for you.")
@@ -51,6 +53,7 @@ void TKarvelf1::Show1Click() {
         SolutionProgress = Done;
         demonstrated = true;
         fading.Demonstrated();
+        findTheSlip.Demonstrated();
         EditBoxColor(clDefault);
     } else {
         Progress = quint8(s->number + 1);
@@ -119,6 +122,8 @@ void TKarvelf1::StartPartDone() {
     showMark = false;
     demonstrated = false;
     const Stage stage = fading.NextProblem();
+    if (StartFindTheSlip(stage))
+        return;
     if (stage == Stage::Whole)
         return;
     const Steps steps = WorkOut({N[1], N[2]});
