@@ -2,6 +2,7 @@
 
 #include "hinttext.h"
 #include "random.h"
+#include "showtext.h"
 #include "sliptext.h"
 
 #include <QSignalBlocker>
@@ -45,7 +46,6 @@ bool TKarvelf1::StartFindTheSlip(Stage stage) {
         }
         box->setReadOnly(true);
         givenBoxes.set(std::size_t(StepBox[n]));
-        slipLocked.set(std::size_t(StepBox[n]));
     }
     Progress = quint8(slipPaper->step);
     SolutionProgress = RtBoxNotChosen;
@@ -56,11 +56,8 @@ bool TKarvelf1::StartFindTheSlip(Stage stage) {
     return true;
 }
 
+// What a new problem leaves of the last one; the boxes are the learner's again already.
 void TKarvelf1::EndFindTheSlip() {
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
-        if (slipLocked.test(std::size_t(k)))
-            EditBox(k)->setReadOnly(false);
-    slipLocked.reset();
     slipPaper.reset();
     slipPhase = SlipPhase::None;
     slipHintsGiven = 0;
@@ -99,7 +96,6 @@ void TKarvelf1::SlipBoxChosen(TEdit *box) {
     slipPhase = SlipPhase::Mending;
     const auto k = std::size_t(StepBox[Progress]);
     givenBoxes.reset(k);
-    slipLocked.reset(k);
     box->setReadOnly(false);
     if (std::exchange(slipReplyShown, false)) {
         if (slipHintLine.isEmpty())
@@ -143,7 +139,6 @@ void TKarvelf1::MendSlip() {
             box->setText(QString());
         }
         givenBoxes.reset(std::size_t(StepBox[n]));
-        slipLocked.reset(std::size_t(StepBox[n]));
         box->setReadOnly(false);
         box->setColor(clSilver);
     }
@@ -154,7 +149,7 @@ void TKarvelf1::MendSlip() {
 // so that the steps to work again begin as usual steps.
 void TKarvelf1::NameMendedSlip() {
     if (!slipNaming.isEmpty())
-        ShowHint(std::exchange(slipNaming, QString()), HintShown::Nothing, true);
+        ShowHelp(std::exchange(slipNaming, QString()), HelpCase::Unasked);
 }
 
 // Where the slip is, in two presses: the row, then the box, which then earns nothing.
@@ -177,20 +172,19 @@ bool TKarvelf1::SlipHint() {
     return true;
 }
 
-// F2 mends the slip itself, marked, at no gain, or works the current step of those cleared.
+// F2 mends the slip itself, marked, at no gain, or works the current step of those cleared; its
+// lines are Show me's, as for any step it shows, until the learner takes over.
 bool TKarvelf1::SlipShowMe() {
     if (SolutionProgress != Done)
         findTheSlip.Helped();
     if (!slipPaper || SolutionProgress == Done || Progress < 1 || Progress > StepCount)
         return false;
     const Step s = WorkOut({N[1], N[2]})[std::size_t(Progress - 1)];
-    TEdit *box = EditBox(s.box);
     GiveStep(s);
-    box->setReadOnly(true);
-    slipLocked.set(std::size_t(s.box));
-    shownBox = box;
+    shownBox = EditBox(s.box);
     showMark = true;
-    QString line = HintText::Working(s, false);
+    const bool starting = !std::exchange(showingLines, true);
+    QString line = ShowText::Working(s);
     if (slipPhase != SlipPhase::Redoing) {
         MendSlip();
         line = SlipText::ShownHere(line);
@@ -200,22 +194,32 @@ bool TKarvelf1::SlipShowMe() {
         SolutionProgress = Done;
         findTheSlip.Finished();
         EditBoxColor(clDefault);
-        laMsgs2->setText(tr("          (Click '%1' or '%2')").arg(NewProblem1->text(), N1->text()));
-    } else {
-        SolutionProgress = RtBoxNotChosen;
-        EditBoxColor(clSilver);
-        laMsgs2->setText(tr("Click on the box which should be done next."));
+        PaintGiven();
+        ShowHelp(line, HelpCase::Demonstration);
+        laMsgs1->setText(ShowText::Shown());
+        laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
+        SayShown({line, laMsgs1->text(), laMsgs2->text()});
+        return true;
     }
+    SolutionProgress = RtBoxNotChosen;
+    EditBoxColor(clSilver);
     PaintGiven();
-    ShowMeLine(line);
+    QStringList lines;
+    if (starting)
+        lines << ShowText::Showing() << ShowText::TakeOver();
+    ShowHelp(line, HelpCase::Demonstration);
+    laMsgs1->setText(ShowText::Showing());
+    laMsgs2->setText(ShowText::TakeOver());
+    LeaveGivenBox();
+    SayShown(lines << line);
     return true;
 }
 
 // A line of the find-the-slip problem on the help line, kept there while the step is the same;
 // unasked, it is said with the reply to the move.
 void TKarvelf1::SlipHelpLine(const QString &text, bool unasked) {
-    CurrentHint().shown = HintShown::Box;
-    ShowHint(text, HintShown::Box, unasked);
+    CurrentHint();
+    ShowHelp(text, unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Box);
 }
 
 // A worked box's digit, said as the box gets the focus, so that the worked problem can be

@@ -34,7 +34,8 @@ QString SlipText::Follows() {
 }
 
 QString SlipText::ShownHere(const QString &working) {
-    //: %1 is the working, e.g. "7 × 3 = 21, plus the 2 you carried = 23. Write 3 and carry 2."
+    //: %1 is the working, e.g. "4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1
+    //: is carried."
     return tr("The slip was here. %1").arg(working);
 }
 

@@ -217,14 +217,16 @@ private slots:
         QVERIFY(w->GivenBox(7) && w->Edit7->isReadOnly());
         QCOMPARE(w->Edit7->color(), clHintMark);
         QCOMPARE(w.Shade(w->Edit7), kMarkBase);
-        const QString line =
-            QStringLiteral("The slip was here. 4 × 2 = 8, plus the 1 you carried = 9. Write 9.");
+        const QString line = QStringLiteral(
+            "The slip was here. 4 × 2 = 8, plus the 1 you carried = 9. 9 goes in the box.");
         QCOMPARE(w->laHelp->text(), line);
-        QCOMPARE(w->Announcer->LastSaid(), line);
+        QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + line),
+                 qPrintable(w->Announcer->LastSaid()));
         QCOMPARE(int(w->Progress), 8);
         QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
         QVERIFY(w->Edit14->text().isEmpty() && w->Edit13->text().isEmpty());
-        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Click on the box which should be done next."));
+        QCOMPARE(w->laMsgs2->text(),
+                 QStringLiteral("Press F2 again, or click the next box yourself."));
         if (chosen) {
             w.WorkStep();
             w.WorkStep();

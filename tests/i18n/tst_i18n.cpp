@@ -2,6 +2,7 @@
 #include "languages.h"
 #include "mistakes.h"
 #include "papersteps.h"
+#include "showtext.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
@@ -104,7 +105,7 @@ QString Keys(const QString &text) {
 // A hint as the window asks for it: the stage, the step, and after a wrong entry what the
 // entry looks like.
 struct HintCase {
-    enum Stage { Next, Work, Working, WorkingOverEntry, Slip, Pointer, Done };
+    enum Stage { Next, Work, Working, WorkingOverEntry, Slip, Pointer, Done, Shown };
     Stage stage = Next;
     PaperMethod::Step step;
     PaperMethod::Diagnosis diagnosis;
@@ -148,6 +149,8 @@ QString Render(const HintCase &h) {
         return HintText::Slip(h.step, h.diagnosis, kEntry);
     case HintCase::Pointer:
         return HintText::Pointer();
+    case HintCase::Shown:
+        return ShowText::Working(h.step);
     case HintCase::Done:
         break;
     }
@@ -523,11 +526,13 @@ private slots:
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
-    // Every hint of two known problems, and every slip, in every language: the same numbers as
-    // in English, each in its role (the digit written and the carry passed on not swapped, nor
-    // the multiplier digit used and the row's own), the same key named, and no colon right after
-    // a number, which several of these languages read as a division. The step's numbers are
-    // replaced by markers, so that each can only be in one role.
+    // Every hint of two known problems, F2's working of each of their steps, and every slip, in
+    // every language: the same numbers as in English, each in its role (the digit written and
+    // the carry passed on not swapped, nor the multiplier digit used and the row's own), the
+    // same key named, and no colon right after a number, which several of these languages read
+    // as a division. The step's numbers are replaced by markers, so that each can only be in one
+    // role. F2's working has its numbers checked, not their roles: its words stand before the
+    // digit in some languages and after it in others.
     void hintsPutEachNumberInItsRole_data() {
         using namespace PaperMethod;
         QTest::addColumn<QString>("language");
@@ -544,7 +549,8 @@ private slots:
                       << qMakePair(name + "work", HintCase{HintCase::Work, s, {}})
                       << qMakePair(name + "working", HintCase{HintCase::Working, s, {}})
                       << qMakePair(name + "working over an entry",
-                                   HintCase{HintCase::WorkingOverEntry, s, {}});
+                                   HintCase{HintCase::WorkingOverEntry, s, {}})
+                      << qMakePair(name + "shown by F2", HintCase{HintCase::Shown, s, {}});
             }
         }
         // The slips, each where it can happen on 139 x 37: a product with a carry (step 2),
