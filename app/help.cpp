@@ -62,6 +62,8 @@ Step TKarvelf1::CurrentStep() const {
 void TKarvelf1::Hint1Click() {
     if (PanelOpen())
         return;
+    if (SlipHint())
+        return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHelp(HintText::Done(NewProblem1->text()), HelpCase::Asked);
         return;
@@ -123,6 +125,7 @@ void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
 
 // A new wrong entry in the step's box, typed or pasted.
 void TKarvelf1::AfterEntry() {
+    NameMendedSlip();
     if (SolutionProgress != RtBoxChosen || Progress < 1 || Progress > 10)
         return;
     const Step s = CurrentStep();

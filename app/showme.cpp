@@ -41,6 +41,8 @@ void TKarvelf1::ConnectShowMe() {
 void TKarvelf1::Show1Click() {
     if (PanelOpen())
         return;
+    if (SlipShowMe())
+        return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHelp(demonstrated ? ShowText::TryOne(NewProblem1->text())
                               : HintText::Done(NewProblem1->text()),
@@ -64,6 +66,7 @@ void TKarvelf1::Show1Click() {
         if (demonstration.ShowedTheWork(shownSteps)) {
             demonstrated = true;
             fading.Demonstrated();
+            findTheSlip.Demonstrated();
         }
         EditBoxColor(clDefault);
         PaintGiven();
@@ -162,7 +165,8 @@ void TKarvelf1::AfterShowMeClick(QObject *Sender) {
     EndShowing();
     const auto *box = static_cast<TEdit *>(Sender);
     for (int k = 6; k <= 15; ++k)
-        if (EditBox(k) == box && GivenBox(k) && SolutionProgress == RtBoxNotChosen)
+        if (EditBox(k) == box && GivenBox(k) && SolutionProgress == RtBoxNotChosen &&
+            SlipStage() != SlipPhase::Finding)
             ShowHelp(ShowText::AlreadyDone(), HelpCase::Unasked);
 }
 
@@ -187,6 +191,8 @@ void TKarvelf1::StartPartDone() {
     demonstrated = false;
     ForgetPointing();
     const Stage stage = fading.NextProblem();
+    if (StartFindTheSlip(stage))
+        return;
     if (stage == Stage::Whole)
         return;
     const Steps steps = WorkOut({N[1], N[2]});

@@ -95,6 +95,7 @@ void TKarvelf1::FocusMoved(QWidget *old, QWidget *now) {
     const bool passedOn = old && old->window() == this && old->isHidden();
     if (box && box->isVisible() && !passedOn)
         lastBox = box;
+    SlipBoxFocused(now);
 }
 
 void TKarvelf1::AfterPanelCommand() {

@@ -200,6 +200,36 @@ void WalkThroughShowMe(const Window &w, const std::function<void(const QString &
     }
 }
 
+// Every text of a find-the-slip problem (F3) on 147 x 32 with the carry left out at its second
+// step: the task, the reply to a digit that follows from the slip, F1's two stages, the slip
+// named once mended, and F2 mending it in a second one.
+void WalkThroughFindTheSlip(const Window &w, const std::function<void(const QString &)> &check) {
+    const auto slipIn147x32 = [&] {
+        ScriptedRandom script({}, 0);
+        ScopedRandomSource scoped(ScriptFor(147, 32, &script));
+        QTest::keyClick(w.w, Qt::Key_F3);
+    };
+    slipIn147x32();
+    check(QStringLiteral("find the slip"));
+    w.Click(w->Edit14);
+    check(QStringLiteral("find the slip, a digit that follows from it"));
+    for (const char *stage : {"the row", "the box"}) {
+        QTest::keyClick(w.w, Qt::Key_F1);
+        check(QStringLiteral("find the slip, F1 for ") + QLatin1String(stage));
+    }
+    w.Click(w->Edit7);
+    w.Type(w->Edit7, QString::number(w->D[7]));
+    check(QStringLiteral("find the slip, mended"));
+    {
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(139, 37, &script));
+        w.Menu(w->NewProblem1);
+    }
+    slipIn147x32();
+    QTest::keyClick(w.w, Qt::Key_F2);
+    check(QStringLiteral("find the slip, shown by F2"));
+}
+
 } // namespace
 
 class TstDesktop : public QObject {
@@ -280,6 +310,13 @@ private slots:
             if (shown->laHelp->text().isEmpty())
                 problems << state + QStringLiteral(": nothing on the help line");
             for (const QString &p : TextFitProblems(*shown.w))
+                problems << state + QStringLiteral(": ") + p;
+        });
+
+        Window slip(139, 37);
+        QVERIFY(slip.ok);
+        WalkThroughFindTheSlip(slip, [&](const QString &state) {
+            for (const QString &p : TextFitProblems(*slip.w))
                 problems << state + QStringLiteral(": ") + p;
         });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
