@@ -333,7 +333,7 @@ def main(argv):
         # The rest one press at a time: a carry passed on is heard with the working, and stands
         # small on the sheet above the digit it goes to, where the screen reader finds it.
         passed = carries_passed(d)
-        heard = 0
+        carries_heard = 0
         for step in range(3, 10):
             carry = passed[step - 1]
             if not carry:
@@ -344,8 +344,8 @@ def main(argv):
                           lambda c=carry: any(w.a.name(n) == str(c) and w.a.showing(n)
                                               for n in w.a.descendants()
                                               if n.getRoleName() == "label"))
-            heard += 1
-        print(f"      {heard} carries passed on in steps 3 to 9 of this problem", flush=True)
+            carries_heard += 1
+        print(f"      {carries_heard} carries passed on in steps 3 to 9 of this problem", flush=True)
         say.press("F2: the last step and how to go on", ["F2"],
                   ["goes in the box.", "That is how it is done.",
                    "Click 'New problem' and try one yourself."])
