@@ -56,7 +56,7 @@ bool TKarvelf1::HintGaveDigit() const {
 }
 
 Step TKarvelf1::CurrentStep() const {
-    return WorkOut({N[1], N[2]})[std::size_t(Progress - 1)];
+    return WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
 }
 
 void TKarvelf1::Hint1Click() {
@@ -93,7 +93,7 @@ void TKarvelf1::Hint1Click() {
     }
     if (!h.workSaid) {
         h.workSaid = true;
-        ShowHint(HintText::Work(s), HintShown::Work);
+        ShowHint(HintText::Work(s, worksheetLayout.LowerRowShift()), HintShown::Work);
         return;
     }
     h.gaveDigit = true;
@@ -107,7 +107,7 @@ void TKarvelf1::Hint1Click() {
 // second wrong entry of a step on, one that none explains points to F1 instead.
 void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     StepHint &h = CurrentHint();
-    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString());
+    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString(), worksheetLayout);
     h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
         if (h.wrongEntries >= 2)
@@ -116,7 +116,8 @@ void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     }
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
     h.gaveDigit = h.gaveDigit || HintText::SlipGivesDigit(d);
-    ShowHint(HintText::Slip(s, d, entry), HintShown::Slip, unasked);
+    ShowHint(HintText::Slip(s, d, entry, worksheetLayout.LowerRowShift()), HintShown::Slip,
+             unasked);
 }
 
 // A new wrong entry in the step's box, typed or pasted.
@@ -160,7 +161,7 @@ void TKarvelf1::AfterMove() {
         return;
     }
     const bool aboutEntry = hint.shown == HintShown::Slip || hint.shown == HintShown::Pointer;
-    if (aboutEntry && EditBox(StepBox[Progress])->text() != hint.entry) {
+    if (aboutEntry && EditBox(worksheetLayout.StepBox(Progress))->text() != hint.entry) {
         // The entry it spoke of is gone: typed again, it is spoken of again.
         hint.entry.clear();
         ClearHint();

@@ -47,6 +47,7 @@ TKarvelf1::TKarvelf1() {
     Show1 = layout.Show1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
+    SetUpWorksheet();
     ConnectSpeech();
     ConnectHelp();
     ConnectShowMe();

@@ -39,7 +39,7 @@ void TKarvelf1::Show1Click() {
         ShowMeLine(demonstrated ? tryOne : HintText::Done(NewProblem1->text()));
         return;
     }
-    const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}));
+    const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}, worksheetLayout));
     const Step *s = demonstration.Shows(Progress);
     if (!s)
         return;
@@ -121,7 +121,7 @@ void TKarvelf1::StartPartDone() {
     const Stage stage = fading.NextProblem();
     if (stage == Stage::Whole)
         return;
-    const Steps steps = WorkOut({N[1], N[2]});
+    const Steps steps = WorkOut({N[1], N[2]}, worksheetLayout);
     for (int n : Fading::Given(stage, steps))
         for (const Step &s : steps)
             if (s.number == n)

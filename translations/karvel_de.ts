@@ -221,6 +221,26 @@
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Nicht weiter? Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht.</translation>
     </message>
+    <message>
+        <source>the thousands of the first row</source>
+        <translation>die Tausender des oberen Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>die Einer des unteren Zwischenergebnisses</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Nur die obere Zeile reicht bis zu den Tausendern – die untere rückt eine Stelle nach rechts.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Nur die untere Zeile reicht bis zu den Einern – sie rückt eine Stelle nach rechts.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Du hast %1 geschrieben. Die untere Zeile rückt eine Stelle nach rechts, ihre %2 gehört nicht hierher.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -518,6 +538,22 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
         <translation>Das erste Zwischenergebnis ist fertig. Rechne das zweite, dann zähle beide zusammen.</translation>
+    </message>
+    <message>
+        <source>first partial product, thousands digit</source>
+        <translation>oberes Zwischenergebnis, Tausender</translation>
+    </message>
+    <message>
+        <source>second partial product, units digit</source>
+        <translation>unteres Zwischenergebnis, Einer</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>diese Zeile ist um eine Stelle nach links gerückt: an ihrer Einerstelle steht eine 0</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>diese Zeile ist um eine Stelle nach links gerückt: ihre Einerstelle ist mit einem Punkt markiert</translation>
     </message>
 </context>
 </TS>

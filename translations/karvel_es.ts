@@ -221,6 +221,26 @@
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>¿Te has atascado? Pulsa F1 para tener una pista o F2 para ver cómo se hace.</translation>
     </message>
+    <message>
+        <source>the thousands of the first row</source>
+        <translation>las unidades de millar del primer producto parcial</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>las unidades del segundo producto parcial</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Solo la primera fila llega a las unidades de millar: la segunda se corre un lugar a la derecha.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Solo la segunda fila llega a las unidades: se corre un lugar a la derecha.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Has escrito %1. La segunda fila se corre un lugar a la derecha: su %2 no va aquí.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -518,6 +538,22 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
         <translation>El primer producto parcial ya está hecho. Haz el segundo y luego súmalos.</translation>
+    </message>
+    <message>
+        <source>first partial product, thousands digit</source>
+        <translation>primer producto parcial, cifra de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>second partial product, units digit</source>
+        <translation>segundo producto parcial, cifra de las unidades</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>esta fila se corre un lugar a la izquierda: en el lugar de las unidades lleva un 0</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>esta fila se corre un lugar a la izquierda: el lugar de las unidades lleva un puntito</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Bloqué&#xa0;? Appuie sur F1 pour avoir un indice, ou sur F2 pour voir comment on fait.</translation>
     </message>
+    <message>
+        <source>the thousands of the first row</source>
+        <translation>les milliers du premier produit partiel</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>les unités du deuxième produit partiel</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Seule la première ligne arrive dans la colonne des milliers&#xa0;: la deuxième est décalée d&apos;un rang vers la droite.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Seule la deuxième ligne arrive dans la colonne des unités&#xa0;: elle est décalée d&apos;un rang vers la droite.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Tu as écrit %1. La deuxième ligne est décalée d&apos;un rang vers la droite&#xa0;: son %2 n&apos;est pas ici.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -518,6 +538,22 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
         <translation>Le premier produit partiel est déjà fait pour toi. Calcule le deuxième, puis additionne les deux.</translation>
+    </message>
+    <message>
+        <source>first partial product, thousands digit</source>
+        <translation>premier produit partiel, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>second partial product, units digit</source>
+        <translation>deuxième produit partiel, chiffre des unités</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>on décale cette ligne d&apos;un rang vers la gauche&#xa0;: au rang des unités, on écrit un 0</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>on décale cette ligne d&apos;un rang vers la gauche&#xa0;: le rang des unités est marqué d&apos;un point</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Ti sei bloccato? Premi F1 per avere un suggerimento, o F2 per vedere come si fa.</translation>
     </message>
+    <message>
+        <source>the thousands of the first row</source>
+        <translation>le migliaia del primo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>le unità del secondo prodotto parziale</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Solo la prima riga arriva alla colonna delle migliaia: la seconda si sposta di un posto a destra.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Solo la seconda riga arriva alla colonna delle unità: si sposta di un posto a destra.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Hai scritto %1. La seconda riga si sposta di un posto a destra: la sua cifra %2 non va qui.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -518,6 +538,22 @@ Lì trovi anche come scrivere agli autori.</translation>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
         <translation>Il primo prodotto parziale è già fatto. Calcola il secondo, poi sommali.</translation>
+    </message>
+    <message>
+        <source>first partial product, thousands digit</source>
+        <translation>primo prodotto parziale, cifra delle migliaia</translation>
+    </message>
+    <message>
+        <source>second partial product, units digit</source>
+        <translation>secondo prodotto parziale, cifra delle unità</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>questa riga si sposta di un posto a sinistra: al posto delle unità c&apos;è uno 0</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>questa riga si sposta di un posto a sinistra: il posto delle unità è segnato con un punto</translation>
     </message>
 </context>
 </TS>

@@ -221,6 +221,26 @@
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Kom je er niet uit? Druk op F1 voor een tip, of op F2 om te zien hoe het moet.</translation>
     </message>
+    <message>
+        <source>the thousands of the first row</source>
+        <translation>de duizendtallen van de eerste tussenuitkomst</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>de eenheden van de tweede tussenuitkomst</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Alleen de eerste rij komt tot in de duizendtallen: de tweede schuift één plaats naar rechts.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Alleen de tweede rij komt tot in de eenheden: ze schuift één plaats naar rechts.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Je hebt %1 opgeschreven. De tweede rij schuift één plaats naar rechts: haar %2 hoort hier niet.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -518,6 +538,22 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
         <translation>De eerste tussenuitkomst is al voor je gedaan. Reken de tweede uit en tel ze dan op.</translation>
+    </message>
+    <message>
+        <source>first partial product, thousands digit</source>
+        <translation>eerste tussenuitkomst, duizendtallen</translation>
+    </message>
+    <message>
+        <source>second partial product, units digit</source>
+        <translation>tweede tussenuitkomst, eenheden</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>deze rij schuift één plaats naar links op: op de plaats van de eenheden staat een 0</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>deze rij schuift één plaats naar links op: de plaats van de eenheden heeft een stip</translation>
     </message>
 </context>
 </TS>

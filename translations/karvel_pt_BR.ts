@@ -221,6 +221,26 @@
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Empacou? Aperte F1 para ganhar uma dica, ou F2 para ver como se faz.</translation>
     </message>
+    <message>
+        <source>the thousands of the first row</source>
+        <translation>as unidades de milhar do primeiro produto parcial</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>as unidades do segundo produto parcial</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Só a primeira linha chega à coluna das unidades de milhar: a segunda anda uma casa para a direita.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Só a segunda linha chega à coluna das unidades: ela anda uma casa para a direita.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Você escreveu %1. A segunda linha anda uma casa para a direita: o %2 dela não fica aqui.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -518,6 +538,22 @@ Lá você também descobre como falar com os autores.</translation>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
         <translation>O primeiro produto parcial já está pronto. Faça o segundo e depois some os dois.</translation>
+    </message>
+    <message>
+        <source>first partial product, thousands digit</source>
+        <translation>primeiro produto parcial, algarismo das unidades de milhar</translation>
+    </message>
+    <message>
+        <source>second partial product, units digit</source>
+        <translation>segundo produto parcial, algarismo das unidades</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>esta linha anda uma casa para a esquerda: na casa das unidades fica um 0</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>esta linha anda uma casa para a esquerda: a casa das unidades tem um ponto</translation>
     </message>
 </context>
 </TS>
