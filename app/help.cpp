@@ -63,13 +63,13 @@ void TKarvelf1::Hint1Click() {
     if (PanelOpen())
         return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
-        ShowHint(HintText::Done(NewProblem1->text()), HintShown::Nothing);
+        ShowHelp(HintText::Done(NewProblem1->text()), HelpCase::Asked);
         return;
     }
     StepHint &h = CurrentHint();
-    if (laHelp->text().isEmpty() && h.shown != HintShown::Nothing) {
-        // The hint was put away (the panel, a changed entry): its stages begin again, but
-        // what it gave away stays given.
+    if (helpLine != HelpLine::Hint && h.shown != HintShown::Nothing) {
+        // The hint was put away (the panel, a changed entry, another word on its line): its
+        // stages begin again, but what it gave away stays given.
         h.shown = HintShown::Nothing;
         h.workSaid = false;
         h.entry.clear();
@@ -81,7 +81,7 @@ void TKarvelf1::Hint1Click() {
         h.namedBox = true;
         h.workSaid = true;
         MarkBox(box);
-        ShowHint(HintText::Next(s), HintShown::Box);
+        ShowHelp(HintText::Next(s), HelpCase::Asked, HintShown::Box);
         return;
     }
     const QString entry = box->text();
@@ -93,14 +93,15 @@ void TKarvelf1::Hint1Click() {
     }
     if (!h.workSaid) {
         h.workSaid = true;
-        ShowHint(HintText::Work(s, worksheetLayout.LowerRowShift()), HintShown::Work);
+        ShowHelp(HintText::Work(s, worksheetLayout.LowerRowShift()), HelpCase::Asked,
+                 HintShown::Work);
         return;
     }
     h.gaveDigit = true;
     // Clicking the box again selects the wrong entry, so the digit typed next replaces it.
     if (wrongEntry)
         box->SelectAllOnNextClick();
-    ShowHint(HintText::Working(s, wrongEntry), HintShown::Working);
+    ShowHelp(HintText::Working(s, wrongEntry), HelpCase::Asked, HintShown::Working);
 }
 
 // What a wrong entry looks like. Unasked, only a slip the method can name is said; from the
@@ -111,13 +112,13 @@ void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
         if (h.wrongEntries >= 2)
-            ShowHint(HintText::Pointer(), HintShown::Pointer, true);
+            ShowHelp(HintText::Pointer(), HelpCase::Unasked, HintShown::Pointer);
         return;
     }
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
     h.gaveDigit = h.gaveDigit || HintText::SlipGivesDigit(d);
-    ShowHint(HintText::Slip(s, d, entry, worksheetLayout.LowerRowShift()), HintShown::Slip,
-             unasked);
+    ShowHelp(HintText::Slip(s, d, entry, worksheetLayout.LowerRowShift()),
+             unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Slip);
 }
 
 // A new wrong entry in the step's box, typed or pasted.
@@ -132,19 +133,21 @@ void TKarvelf1::AfterEntry() {
     ShowSlip(s, entry, true);
 }
 
-void TKarvelf1::ShowHint(const QString &text, HintShown shown, bool unasked) {
+void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
     laHelp->setText(text);
     laHelp->show();
+    helpLine = shown != HintShown::Nothing ? HelpLine::Hint : HelpLine::Word;
     if (shown != HintShown::Nothing)
         hint.shown = shown;
-    // An unasked hint is said with the window's reply to the move that brought it.
-    unheardHelp = unasked ? text : QString();
-    if (!unasked)
+    // An unasked word is said with the window's reply to the move that brought it.
+    unheardHelp = how == HelpCase::Unasked ? text : QString();
+    if (how == HelpCase::Asked)
         Announcer->Say(text);
 }
 
 void TKarvelf1::ClearHint() {
     laHelp->setText(QString());
+    helpLine = HelpLine::Empty;
     unheardHelp.clear();
     laHelp->hide();
     UnmarkBox();
@@ -154,9 +157,10 @@ void TKarvelf1::ClearHint() {
 void TKarvelf1::AfterMove() {
     if (SolutionProgress != RtBoxNotChosen)
         UnmarkBox(); // the choice recoloured the boxes
-    if (laHelp->text().isEmpty())
+    if (helpLine == HelpLine::Empty)
         return;
-    if (!HintIsCurrent()) {
+    // Any word but a hint about this step goes with the move.
+    if (helpLine != HelpLine::Hint || !HintIsCurrent()) {
         ClearHint();
         return;
     }

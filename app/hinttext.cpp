@@ -111,25 +111,28 @@ QString HintText::Work(const Step &s, Shift shift) {
                     "hundreds.");
 }
 
+QString HintText::Equation(const Step &s) {
+    const QString carry = Num(s.carryIn), result = Num(s.result);
+    if (s.work == Work::Product)
+        return s.carryIn ? tr("%1 × %2 = %3, plus the %4 you carried = %5")
+                               .arg(Num(s.a), Num(s.b), Num(s.a * s.b), carry, result)
+                         : tr("%1 × %2 = %3").arg(Num(s.a), Num(s.b), result);
+    if (TwoDigits(s))
+        return s.carryIn ? tr("Add this column: %1 + %2, plus the %3 you carried = %4")
+                               .arg(Num(s.a), Num(s.b), carry, result)
+                         : tr("Add this column: %1 + %2 = %3").arg(Num(s.a), Num(s.b), result);
+    if (s.carryIn)
+        return tr("Add this column: %1, plus the %2 you carried = %3")
+            .arg(Num(Lone(s)), carry, result);
+    return {};
+}
+
 QString HintText::Working(const Step &s, bool replacesEntry) {
     if (replacesEntry)
         return WorkingOverEntry(s);
-    const QString carry = Num(s.carryIn), result = Num(s.result);
-    QString working;
-    if (s.work == Work::Product) {
-        working = s.carryIn ? tr("%1 × %2 = %3, plus the %4 you carried = %5")
-                                  .arg(Num(s.a), Num(s.b), Num(s.a * s.b), carry, result)
-                            : tr("%1 × %2 = %3").arg(Num(s.a), Num(s.b), result);
-    } else if (TwoDigits(s)) {
-        working = s.carryIn ? tr("Add this column: %1 + %2, plus the %3 you carried = %4")
-                                  .arg(Num(s.a), Num(s.b), carry, result)
-                            : tr("Add this column: %1 + %2 = %3").arg(Num(s.a), Num(s.b), result);
-    } else if (s.carryIn) {
-        working = tr("Add this column: %1, plus the %2 you carried = %3")
-                      .arg(Num(Lone(s)), carry, result);
-    } else {
+    const QString working = Equation(s);
+    if (working.isEmpty())
         return tr("Nothing to add in this column. Write %1.").arg(Num(s.digit));
-    }
     //: %1 is the working, e.g. "4 × 7 = 28, plus the 2 you carried = 30".
     return s.carryOut ? tr("%1. Write %2 and carry %3.").arg(working, Num(s.digit), Num(s.carryOut))
                       : tr("%1. Write %2.").arg(working, Num(s.digit));

@@ -25,6 +25,9 @@ public:
     // The work with its result, the digit written and the carry passed on; after a wrong
     // entry, also how to put the digit in.
     static QString Working(const PaperMethod::Step &s, bool replacesEntry);
+    // The work with its result, e.g. "4 × 7 = 28, plus the 2 you carried = 30"; empty for a
+    // column with one digit and no carry, where there is nothing to work out.
+    static QString Equation(const PaperMethod::Step &s);
     // What a wrong entry looks like.
     static QString Slip(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d,
                         const QString &entry, PaperMethod::Shift shift = PaperMethod::Shift::Left);

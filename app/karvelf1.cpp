@@ -51,6 +51,7 @@ TKarvelf1::TKarvelf1() {
     ConnectSpeech();
     ConnectHelp();
     ConnectShowMe();
+    ConnectReplies();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace Ui {
 class TKarvelf1;
@@ -172,7 +173,8 @@ public slots:
 public:
     // app/showme.cpp: "Show me". F2 works the current step in the given style; after a
     // demonstration the next problems come part-done. The teaching rules behind it are in
-    // teaching/; these are the window's glue and what it keeps for the run.
+    // teaching/, its sentences are ShowText's; these are the window's glue and what it keeps
+    // for the run.
     bool GivenBox(int k) const { return k >= 6 && k <= 15 && givenBoxes.test(std::size_t(k)); }
     TEdit *ShownBox() const { return showMark ? shownBox.data() : nullptr; }
     Teaching::Stage FadingStage() const { return fading.Current(); }
@@ -182,16 +184,20 @@ private:
     void GiveStep(const PaperMethod::Step &s);
     void PaintGiven();
     void EndShowing();
+    void HandBack(bool feedbackToo);
+    void LeaveGivenBox();
     void StartPartDone();
+    void AfterShowMeClick(QObject *Sender);
     void LearnerEdited(QObject *Sender);
-    void ShowMeLine(const QString &text);
-    QString PartDoneText(Teaching::Stage stage) const;
+    void SayShown(const QStringList &lines);
 
     Teaching::Fading fading;
-    std::bitset<16> givenBoxes; // the answer boxes whose digit the program wrote
-    QPointer<TEdit> shownBox;   // the box the last press of F2 worked
-    bool showMark = false;      // it wears the hint's mark until the learner's next move
-    bool demonstrated = false;  // F2 finished this problem
+    std::bitset<16> givenBoxes;  // the answer boxes whose digit the program wrote
+    std::vector<int> shownSteps; // the steps F2 worked in this problem
+    QPointer<TEdit> shownBox;    // the box the last press of F2 worked
+    bool showMark = false;       // it wears the hint's mark until the learner's next move
+    bool showingLines = false;   // the message lines are Show me's until the learner takes over
+    bool demonstrated = false;   // F2 worked this problem as a worked example, to its end
 
 private:
     void ShowScore();
@@ -209,6 +215,7 @@ private:
     // the handlers, which stay as they are: the replies spoken, and the focus kept on a control
     // that shows.
     void ConnectSpeech();
+    void ConnectReplies();
     void SpeakReply();
     void FocusMoved(QWidget *old, QWidget *now);
     void AfterPanelCommand();
@@ -232,7 +239,12 @@ private:
     void ConnectHelp();
     StepHint &CurrentHint();
     bool HintIsCurrent() const;
-    void ShowHint(const QString &text, HintShown shown, bool unasked = false);
+    // The help line's one writer. Asked: a hint asked for with F1, said at once. Unasked: a
+    // word the drill adds to its answer to a move (a slip, the pointer to F1, a given box),
+    // said with that answer. Demonstration: Show me's words, said with the rest of its reply.
+    // `shown` is the stage of F1's hint the line now shows, if it shows one.
+    enum class HelpCase { Asked, Unasked, Demonstration };
+    void ShowHelp(const QString &text, HelpCase how, HintShown shown = HintShown::Nothing);
     void ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
     void ClearHint();
     void AfterMove();
@@ -243,6 +255,10 @@ private:
     PaperMethod::Step CurrentStep() const;
 
     StepHint hint;
+    // What the help line holds: nothing, one of F1's hints (a stage of `hint`), or another
+    // word (Show me's, a finished problem's, a given box's), which goes with the next move.
+    enum class HelpLine { Empty, Hint, Word };
+    HelpLine helpLine = HelpLine::Empty;
     QPointer<TEdit> markedBox;
     QString unheardHelp; // an unasked hint, said with the reply to the move
 

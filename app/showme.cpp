@@ -2,14 +2,19 @@
 
 #include "demonstration.h"
 #include "hinttext.h"
+#include "showtext.h"
 
 #include <QSignalBlocker>
+
+#include <utility>
 
 // "Show me", F2: a teacher working the problem at the board, one step a press, for a learner
 // who has not seen the method yet. The program writes each step's digit itself, in a style of
 // its own, and says the working; it is no move of the learner's, so it neither scores nor
-// answers on the message lines. The learner's next move takes over. After a problem shown to
-// its end, the next problems come part-done (teaching/fading.h says how much).
+// judges. While it shows, the message lines are its own; the learner's next move takes over,
+// and the lines are the drill's again. A digit the program wrote cannot be changed. After a
+// problem shown as a worked example, the next problems come part-done (teaching/fading.h says
+// how much).
 
 using namespace PaperMethod;
 using Teaching::Fading;
@@ -17,12 +22,17 @@ using Teaching::Stage;
 
 void TKarvelf1::ConnectShowMe() {
     // After the handlers and the hint's own connections, which recolour the boxes and put the
-    // help line away.
+    // help line away, and before the spoken reply, which says the lines as they end up.
     for (int k = 6; k <= 15; ++k) {
-        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::EndShowing);
+        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::AfterShowMeClick);
         connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::LearnerEdited);
     }
-    connect(Hint1, &QAction::triggered, this, &TKarvelf1::EndShowing);
+    connect(Hint1, &QAction::triggered, this, [this] {
+        if (PanelOpen())
+            return;
+        HandBack(true);
+        EndShowing();
+    });
     // Putting the hint away on the panel recolours the box it named, which may be given by now.
     connect(About1, &QAction::triggered, this, &TKarvelf1::EndShowing);
     connect(NewProblem1, &QAction::triggered, this, &TKarvelf1::StartPartDone);
@@ -31,12 +41,10 @@ void TKarvelf1::ConnectShowMe() {
 void TKarvelf1::Show1Click() {
     if (PanelOpen())
         return;
-    //: %1 is the menu item "New problem".
-    const QString tryOne =
-        tr("That is how it is done. Click '%1' and try one yourself: part of it is done for you.")
-            .arg(NewProblem1->text());
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
-        ShowMeLine(demonstrated ? tryOne : HintText::Done(NewProblem1->text()));
+        ShowHelp(demonstrated ? ShowText::TryOne(NewProblem1->text())
+                              : HintText::Done(NewProblem1->text()),
+                 HelpCase::Asked);
         return;
     }
     const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}, worksheetLayout));
@@ -44,39 +52,57 @@ void TKarvelf1::Show1Click() {
     if (!s)
         return;
     GiveStep(*s);
+    shownSteps.push_back(s->number);
     shownBox = EditBox(s->box);
     showMark = true;
+    const bool starting = !std::exchange(showingLines, true);
+    const QString working = ShowText::Working(*s);
+    ShowHelp(working, HelpCase::Demonstration);
     if (demonstration.Finishes(s->number)) {
         Progress = 11;
         SolutionProgress = Done;
-        demonstrated = true;
-        fading.Demonstrated();
+        if (demonstration.ShowedTheWork(shownSteps)) {
+            demonstrated = true;
+            fading.Demonstrated();
+        }
         EditBoxColor(clDefault);
-    } else {
-        Progress = quint8(s->number + 1);
-        SolutionProgress = RtBoxNotChosen;
-        EditBoxColor(clSilver);
-    }
-    PaintGiven();
-    const QString working = HintText::Working(*s, false);
-    if (demonstrated) {
-        // The last step's digit stands in its box; the line says how to go on.
-        laHelp->setText(tryOne);
-        laHelp->show();
-        Announcer->Say(working + QLatin1Char('\n') + tryOne);
+        PaintGiven();
+        // The last step's working stays on the help line; the message lines say how to go on.
+        laMsgs1->setText(ShowText::Shown());
+        laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
+        SayShown({working, laMsgs1->text(), laMsgs2->text()});
         return;
     }
-    ShowMeLine(working);
+    Progress = quint8(s->number + 1);
+    SolutionProgress = RtBoxNotChosen;
+    EditBoxColor(clSilver);
+    PaintGiven();
+    // Whatever the lines said of the learner's last move, or of a step now done, is gone.
+    QStringList lines;
+    if (starting)
+        lines << ShowText::Showing() << ShowText::TakeOver();
+    laMsgs1->setText(ShowText::Showing());
+    laMsgs2->setText(ShowText::TakeOver());
+    LeaveGivenBox();
+    SayShown(lines << working);
+}
+
+// Show me's reply: said at once, and the instruction on the lines counts as heard.
+void TKarvelf1::SayShown(const QStringList &lines) {
+    heardInstruction = laMsgs2->text();
+    Announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
 // Written with the box's events held back: a digit the program writes is no move, so the
-// handlers neither judge it nor touch the message lines.
+// handlers neither judge it nor touch the message lines. Read-only from then on, so that no
+// key, paste or cut can change it.
 void TKarvelf1::GiveStep(const Step &s) {
     TEdit *box = EditBox(s.box);
     {
         const QSignalBlocker quiet(box);
         box->setText(QString::number(s.digit));
     }
+    box->setReadOnly(true);
     givenBoxes.set(std::size_t(s.box));
 }
 
@@ -104,19 +130,57 @@ void TKarvelf1::EndShowing() {
     PaintGiven();
 }
 
+// The learner takes over: the message lines are the drill's again. A move in a box has had its
+// feedback from the handler, which also gave the instruction if the move chose the right box;
+// otherwise the instruction is the drill's next one, to click the next box. F1 is no move the
+// drill answers, so it leaves no feedback.
+void TKarvelf1::HandBack(bool feedbackToo) {
+    if (!std::exchange(showingLines, false) || SolutionProgress == Done)
+        return;
+    if (feedbackToo)
+        laMsgs1->setText(QString());
+    if (SolutionProgress == RtBoxNotChosen)
+        laMsgs2->setText(tr("Click on the box which should be done next."));
+}
+
+// A digit the program wrote takes no keys: the focus, if it is on one, moves to where the
+// drill's next move is, the box of the step now to do (not chosen: that is the learner's move).
+void TKarvelf1::LeaveGivenBox() {
+    bool onGiven = false;
+    for (int k = 6; k <= 15; ++k)
+        onGiven = onGiven || (GivenBox(k) && EditBox(k)->hasFocus());
+    if (onGiven && Progress >= 1 && Progress <= 10)
+        EditBox(worksheetLayout.StepBox(Progress))->setFocus(Qt::OtherFocusReason);
+}
+
+// A click on a given box is a wrong box like any other, and the help line says why.
+void TKarvelf1::AfterShowMeClick(QObject *Sender) {
+    HandBack(false);
+    EndShowing();
+    const auto *box = static_cast<TEdit *>(Sender);
+    for (int k = 6; k <= 15; ++k)
+        if (EditBox(k) == box && GivenBox(k) && SolutionProgress == RtBoxNotChosen)
+            ShowHelp(ShowText::AlreadyDone(), HelpCase::Unasked);
+}
+
 // After the handlers have judged it, an edit that leaves the chosen box still to be done was a
 // wrong entry; one that merely emptied a box is a correction under way.
 void TKarvelf1::LearnerEdited(QObject *Sender) {
     const auto *box = static_cast<TEdit *>(Sender);
     if (SolutionProgress == RtBoxChosen && !box->text().isEmpty())
         fading.WrongDigit();
+    HandBack(false);
     EndShowing();
 }
 
 void TKarvelf1::StartPartDone() {
+    for (int k = 6; k <= 15; ++k)
+        EditBox(k)->setReadOnly(false);
     givenBoxes.reset();
+    shownSteps.clear();
     shownBox = nullptr;
     showMark = false;
+    showingLines = false;
     demonstrated = false;
     const Stage stage = fading.NextProblem();
     if (stage == Stage::Whole)
@@ -129,21 +193,9 @@ void TKarvelf1::StartPartDone() {
     Progress = quint8(Fading::FirstOwnStep(stage, steps));
     SolutionProgress = RtBoxNotChosen;
     PaintGiven();
+    LeaveGivenBox();
     // Said with the new problem, which has just been said.
-    const QString text = PartDoneText(stage);
-    laHelp->setText(text);
-    laHelp->show();
+    const QString text = ShowText::PartDone(stage);
+    ShowHelp(text, HelpCase::Demonstration);
     Announcer->Say(Announcer->LastSaid() + QLatin1Char('\n') + text);
-}
-
-QString TKarvelf1::PartDoneText(Stage stage) const {
-    if (stage == Stage::RowsGiven)
-        return tr("The two rows are done for you. Add them up, from the ones.");
-    return tr("The first row is done for you. Work the second row, then add them up.");
-}
-
-void TKarvelf1::ShowMeLine(const QString &text) {
-    laHelp->setText(text);
-    laHelp->show();
-    Announcer->Say(text);
 }

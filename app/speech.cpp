@@ -11,18 +11,23 @@
 
 void TKarvelf1::ConnectSpeech() {
     Announcer = new TAnnouncer(centralWidget());
-    for (int k = 6; k <= 15; ++k) {
-        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::SpeakReply);
-        // Only the learner's own edits: the program's clearing of the boxes for a new problem
-        // is answered by the new problem itself.
-        connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::SpeakReply);
-    }
     connect(NewProblem1, &QAction::triggered, this, [this] {
         FocusShowingControl();
         SpeakProblem();
     });
     connect(About1, &QAction::triggered, this, &TKarvelf1::AfterPanelCommand);
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
+}
+
+// The reply to a move in an answer box, once every part of the window has answered it: the
+// handler, the hint and Show me, which may hand the message lines back or add a word.
+void TKarvelf1::ConnectReplies() {
+    for (int k = 6; k <= 15; ++k) {
+        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::SpeakReply);
+        // Only the learner's own edits: the program's clearing of the boxes for a new problem
+        // is answered by the new problem itself.
+        connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::SpeakReply);
+    }
 }
 
 // The focus still moves while the window's controls are destroyed; by then the window has

@@ -128,6 +128,12 @@ std::vector<Slip> Slips(const Problem &problem, int number, const WorksheetLayou
     return slips;
 }
 
+bool LowerRowNotShifted(const Step &s, const Diagnosis &d, const WorksheetLayout &layout) {
+    const int shift = layout.LowerRowShift() == Shift::Left ? 1 : -1;
+    return s.work == Work::Sum && d.mistake == Mistake::WrongColumn && d.usedRow == Row::Second &&
+           int(d.usedColumn) == int(s.column) + shift;
+}
+
 Diagnosis Diagnose(const Problem &problem, int number, std::string_view entry,
                    const WorksheetLayout &layout) {
     if (!IsStep(number) || entry.empty())

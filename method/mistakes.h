@@ -61,6 +61,11 @@ struct Slip {
 std::vector<Slip> Slips(const Problem &problem, int number,
                         const WorksheetLayout &layout = EnglishLayout);
 
+// A wrong-column reading of sum step `s` that is the lower row written without its shift: its
+// digit taken from the next column on the side the row should have moved towards.
+bool LowerRowNotShifted(const Step &s, const Diagnosis &d,
+                        const WorksheetLayout &layout = EnglishLayout);
+
 // The mistake that a box's text for step `number` (1..10) looks like. The text is what the
 // box holds, as typed; the right digit alone is no mistake. A single digit is read as the first
 // slip of the step that writes it, so the carry slips come first.

@@ -24,6 +24,12 @@ public:
     // True when working `step` finishes the problem: after it there is nothing left to show.
     bool Finishes(int step) const;
 
+    // Whether the presses that worked `shown` (step numbers, in any order) showed the work of
+    // the problem: a whole row of products and the whole sum, to the end. A step or two shown
+    // where the learner was stuck is help, not a worked example, and brings no part-done
+    // problems after it.
+    bool ShowedTheWork(const std::vector<int> &shown) const;
+
 private:
     PaperMethod::Steps m_steps;
 };

@@ -32,10 +32,12 @@ public:
             return edit()->text();
         return QAccessibleWidget::text(t);
     }
+    // A read-only box refuses a screen reader's edits as it refuses keys.
     void setText(QAccessible::Text t, const QString &text) override {
-        if (t == QAccessible::Value)
-            edit()->setText(text);
-        else
+        if (t == QAccessible::Value) {
+            if (!edit()->isReadOnly())
+                edit()->setText(text);
+        } else
             QAccessibleWidget::setText(t, text);
     }
 
@@ -133,6 +135,8 @@ public:
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString &text) override {
+        if (edit()->isReadOnly())
+            return;
         QString all = edit()->text();
         all.replace(start, end - start, text);
         edit()->setText(all);

@@ -287,6 +287,60 @@
     </message>
 </context>
 <context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>In dieser Spalte gibt es nichts zu addieren, also kommt die %1 ins Kästchen.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. Die %2 kommt ins Kästchen, die %3 merken wir uns.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. Die %2 kommt ins Kästchen.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Schau zu, wie ich es mache.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Drück F2 oder klick selbst das nächste Kästchen an.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>So geht das.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Klicke auf „%1“ und versuch selbst eine.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>So geht das! Klicke auf „%1“ und versuch selbst eine: Ein Teil ist schon fertig.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Beide Zwischenergebnisse sind fertig. Zähle sie zusammen, von den Einern an.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>Das erste Zwischenergebnis ist fertig. Rechne das zweite, dann zähle beide zusammen.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Dieses Kästchen ist schon für dich ausgefüllt.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -525,19 +579,6 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>Show me</source>
         <translation>Zeig es mir</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>So geht das! Klicke auf „%1“ und versuch selbst eine: Ein Teil ist schon fertig.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Beide Zwischenergebnisse sind fertig. Zähle sie zusammen, von den Einern an.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Das erste Zwischenergebnis ist fertig. Rechne das zweite, dann zähle beide zusammen.</translation>
     </message>
     <message>
         <source>first partial product, thousands digit</source>

@@ -287,6 +287,60 @@
     </message>
 </context>
 <context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>En esta columna no hay nada que sumar, así que pongo el %1.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. Pongo el %2 y me llevo %3.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. Pongo el %2.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Mira cómo lo hago.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Pulsa F2 otra vez o haz clic tú en la siguiente casilla.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>Así se hace.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Haz clic en «%1» y prueba tú con otra.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Así se hace. Haz clic en «%1» y prueba tú: una parte ya estará hecha.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Los dos productos parciales ya están hechos. Súmalos, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>El primer producto parcial ya está hecho. Haz el segundo y luego súmalos.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Esta casilla ya está rellena.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -525,19 +579,6 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     <message>
         <source>Show me</source>
         <translation>Enséñame</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>Así se hace. Haz clic en «%1» y prueba tú: una parte ya estará hecha.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Los dos productos parciales ya están hechos. Súmalos, empezando por las unidades.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>El primer producto parcial ya está hecho. Haz el segundo y luego súmalos.</translation>
     </message>
     <message>
         <source>first partial product, thousands digit</source>

@@ -287,6 +287,60 @@
     </message>
 </context>
 <context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>Rien à additionner dans cette colonne, donc je pose %1.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. Je pose %2 et je retiens %3.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. Je pose %2.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Regarde comment je fais.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Appuie sur F2 ou clique sur la case suivante.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>Voilà comment on fait.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Clique sur «&#xa0;%1&#xa0;» et essaie toi-même.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie&#xa0;: une partie sera déjà faite.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Les deux produits partiels sont déjà faits pour toi. Additionne-les, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>Le premier produit partiel est déjà fait pour toi. Calcule le deuxième, puis additionne les deux.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Cette case est déjà remplie pour toi.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -525,19 +579,6 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>Show me</source>
         <translation>Montre-moi</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>C&apos;est comme ça qu&apos;on fait. Clique sur «&#xa0;%1&#xa0;» et essaie&#xa0;: une partie sera déjà faite.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Les deux produits partiels sont déjà faits pour toi. Additionne-les, en commençant par les unités.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Le premier produit partiel est déjà fait pour toi. Calcule le deuxième, puis additionne les deux.</translation>
     </message>
     <message>
         <source>first partial product, thousands digit</source>

@@ -287,6 +287,60 @@
     </message>
 </context>
 <context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>In deze kolom valt niets op te tellen, dus %1 komt in het vakje.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. %2 komt in het vakje, %3 onthoud ik.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. %2 komt in het vakje.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Kijk maar hoe ik het doe.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Druk weer op F2, of klik zelf op het volgende vakje.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>Zo doe je dat.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Klik op ‘%1’ en probeer er zelf een.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Zo doe je het. Klik op ‘%1’ en probeer er zelf een: een deel is al voor je gedaan.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>De twee tussenuitkomsten zijn al voor je gedaan. Tel ze op, te beginnen bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>De eerste tussenuitkomst is al voor je gedaan. Reken de tweede uit en tel ze dan op.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Dit vakje is al voor je ingevuld.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -525,19 +579,6 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     <message>
         <source>Show me</source>
         <translation>Laat het zien</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>Zo doe je het. Klik op ‘%1’ en probeer er zelf een: een deel is al voor je gedaan.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>De twee tussenuitkomsten zijn al voor je gedaan. Tel ze op, te beginnen bij de eenheden.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>De eerste tussenuitkomst is al voor je gedaan. Reken de tweede uit en tel ze dan op.</translation>
     </message>
     <message>
         <source>first partial product, thousands digit</source>

@@ -287,6 +287,60 @@
     </message>
 </context>
 <context>
+    <name>ShowText</name>
+    <message>
+        <source>Nothing to add in this column, so %1 goes in the box.</source>
+        <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
+        <translation>Nesta coluna não há nada para somar, então escrevo o %1.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box, %3 is carried.</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
+        <translation>%1. Escrevo o %2 e vai %3.</translation>
+    </message>
+    <message>
+        <source>%1. %2 goes in the box.</source>
+        <translation>%1. Escrevo o %2.</translation>
+    </message>
+    <message>
+        <source>Watch how I do it.</source>
+        <extracomment>The feedback line while the program works steps of the problem itself.</extracomment>
+        <translation>Veja como eu faço.</translation>
+    </message>
+    <message>
+        <source>Press F2 again, or click the next box yourself.</source>
+        <extracomment>The instruction line while the program works steps of the problem itself.</extracomment>
+        <translation>Aperte F2, ou clique você no próximo quadradinho.</translation>
+    </message>
+    <message>
+        <source>That is how it is done.</source>
+        <extracomment>The feedback line once the program has worked the last step.</extracomment>
+        <translation>É assim que se faz.</translation>
+    </message>
+    <message>
+        <source>Click &apos;%1&apos; and try one yourself.</source>
+        <extracomment>The instruction line once the program has worked the last step. %1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>Clique em “%1” e tente uma sozinho.</translation>
+    </message>
+    <message>
+        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
+        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
+        <translation>É assim que se faz. Clique em “%1” e agora é a sua vez: uma parte já vem pronta.</translation>
+    </message>
+    <message>
+        <source>The two rows are done for you. Add them up, from the ones.</source>
+        <translation>Os dois produtos parciais já estão prontos. Some os dois, começando pelas unidades.</translation>
+    </message>
+    <message>
+        <source>The first row is done for you. Work the second row, then add them up.</source>
+        <translation>O primeiro produto parcial já está pronto. Faça o segundo e depois some os dois.</translation>
+    </message>
+    <message>
+        <source>This box is already done for you.</source>
+        <translation>Este quadradinho já está preenchido.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -525,19 +579,6 @@ Lá você também descobre como falar com os autores.</translation>
     <message>
         <source>Show me</source>
         <translation>Mostre como</translation>
-    </message>
-    <message>
-        <source>That is how it is done. Click &apos;%1&apos; and try one yourself: part of it is done for you.</source>
-        <extracomment>%1 is the menu item &quot;New problem&quot;.</extracomment>
-        <translation>É assim que se faz. Clique em “%1” e agora é a sua vez: uma parte já vem pronta.</translation>
-    </message>
-    <message>
-        <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Os dois produtos parciais já estão prontos. Some os dois, começando pelas unidades.</translation>
-    </message>
-    <message>
-        <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>O primeiro produto parcial já está pronto. Faça o segundo e depois some os dois.</translation>
     </message>
     <message>
         <source>first partial product, thousands digit</source>

@@ -48,6 +48,13 @@ private slots:
         QTest::newRow("which box, a column of the sum: the carry that came in")
             << 139 << 37 << 9 << false << "" << 1
             << "Next: the hundreds of the answer: 9 + 1, plus the 1 you carried.";
+        // 9 + 1 = 10 passes a 1 on and took none in; 2 + 4 + 1 = 7 took the 1 in and passes
+        // nothing on: the carry named is the one that came in.
+        QTest::newRow("which box, a column of the sum passing a carry on: none came in")
+            << 147 << 32 << 8 << false << "" << 1 << "Next: the tens of the answer: 9 + 1.";
+        QTest::newRow("which box, a column of the sum taking a carry in: none passed on")
+            << 147 << 32 << 9 << false << "" << 1
+            << "Next: the hundreds of the answer: 2 + 4, plus the 1 you carried.";
         QTest::newRow("which box, the ones of the answer: no digit said")
             << 147 << 32 << 7 << false << "" << 1
             << "Next: the ones of the answer: only the first row has a digit there.";
@@ -249,6 +256,90 @@ private slots:
             w.WorkStep();
             QCOMPARE(w->Score, next + 8);
         }
+    }
+
+    // The information panel opened and closed through its own button puts the hint away:
+    // its stages begin again from what the entry shows, but what it gave away stays given.
+    // 139 x 37, the tens of the first row: 3 x 7 + 6 = 27. `shown` is the stage on the help
+    // line after the presses that follow the panel.
+    void afterThePanel_data() {
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<int>("pressesBefore");
+        QTest::addColumn<int>("pressesAfter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("forTheDigit");
+        // No 7 in it, so no slip explains it.
+        QString paste;
+        while (paste.size() < 10000)
+            paste += QStringLiteral("0123456890");
+        QTest::newRow("the working given: the digit earns nothing")
+            << "" << 2 << 0 << "nothing" << 0;
+        QTest::newRow("the working given, F1 again: the work, and the digit earns nothing")
+            << "" << 2 << 1 << "work" << 0;
+        QTest::newRow("the work only, F1 again: the work, and the digit earns its points")
+            << "" << 1 << 1 << "work" << 4;
+        QTest::newRow("a slip and the work, F1: the slip again") << "1" << 1 << 1 << "slip" << 4;
+        QTest::newRow("a slip and the work, F1 twice: the work without its result")
+            << "1" << 1 << 2 << "work" << 4;
+        QTest::newRow("a slip and the work, F1 three times: the working")
+            << "1" << 1 << 3 << "working" << 0;
+        QTest::newRow(
+            "a 10,000-character paste no slip explains and the work, F1: quoted by its beginning")
+            << paste << 1 << 1 << "look again" << 4;
+    }
+    void afterThePanel() {
+        QFETCH(QString, wrong);
+        QFETCH(int, pressesBefore);
+        QFETCH(int, pressesAfter);
+        QFETCH(QString, shown);
+        QFETCH(int, forTheDigit);
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        WorkTo(w, 2);
+        const PaperMethod::Step s = PaperMethod::WorkOut({139, 37})[1];
+        TEdit *box = w.StepBox();
+        w.Click(box);
+        if (!wrong.isEmpty())
+            Paste(box, wrong);
+        QCOMPARE(box->text(), wrong);
+        for (int i = 0; i < pressesBefore; ++i)
+            w.PressF1();
+        w.Menu(w->About1);
+        QVERIFY(w->Memo1->isVisible());
+        w.Click(w->buCloseAbout);
+        QVERIFY(w->Memo1->isHidden());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(w->laHelp->text().isEmpty());
+        for (int i = 0; i < pressesAfter; ++i)
+            w.PressF1();
+        const QString line = w->laHelp->text();
+        const bool overEntry = !wrong.isEmpty();
+        if (shown == "nothing") {
+            QVERIFY(line.isEmpty());
+        } else if (shown == "work") {
+            QCOMPARE(line, HintText::Work(s));
+        } else if (shown == "working") {
+            QCOMPARE(line, HintText::Working(s, overEntry));
+        } else if (shown == "slip") {
+            const PaperMethod::Diagnosis d =
+                PaperMethod::Diagnose({139, 37}, 2, wrong.toStdString());
+            QVERIFY(d.mistake != PaperMethod::Mistake::None);
+            QCOMPARE(line, HintText::Slip(s, d, wrong));
+        } else {
+            // The work recalled, the entry quoted by its first five characters only.
+            QVERIFY2(line.contains(QStringLiteral("3 × 7")), qPrintable(line));
+            QVERIFY2(line.contains(wrong.left(5) + QChar(0x2026)), qPrintable(line.left(200)));
+            QVERIFY2(!line.contains(wrong.left(6)), qPrintable(line.left(200)));
+            QVERIFY2(line.size() < 200, qPrintable(line.left(200)));
+            QVERIFY(w->Announcer->LastSaid().size() < 200);
+        }
+        // The learner puts the right digit in where the focus is, over any entry.
+        const qint32 beforeDigit = w->Score;
+        if (overEntry)
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        w.Type(QApplication::focusWidget(), w.StepDigit());
+        QCOMPARE(int(w->Progress), 3);
+        QCOMPARE(w->Score, beforeDigit + forTheDigit);
     }
 
     // Putting a slip right as the working says replaces the entry with one click and one key.

@@ -6,6 +6,8 @@
 #include "testmain.h"
 #include "window.h"
 
+#include <QClipboard>
+
 #include <random>
 
 using Teaching::Stage;
@@ -14,22 +16,34 @@ Q_DECLARE_METATYPE(Teaching::Stage)
 
 namespace {
 
-// The working of each step of 147 x 32 (294, 441, 4704), as F1 words it.
+// The working of each step of 147 x 32 (294, 441, 4704), as F2 says it while it writes.
 const QStringList kWorking{
-    QStringLiteral("7 × 2 = 14. Write 4 and carry 1."),
-    QStringLiteral("4 × 2 = 8, plus the 1 you carried = 9. Write 9."),
-    QStringLiteral("1 × 2 = 2. Write 2."),
-    QStringLiteral("7 × 3 = 21. Write 1 and carry 2."),
-    QStringLiteral("4 × 3 = 12, plus the 2 you carried = 14. Write 4 and carry 1."),
-    QStringLiteral("1 × 3 = 3, plus the 1 you carried = 4. Write 4."),
-    QStringLiteral("Nothing to add in this column. Write 4."),
-    QStringLiteral("Add this column: 9 + 1 = 10. Write 0 and carry 1."),
-    QStringLiteral("Add this column: 2 + 4, plus the 1 you carried = 7. Write 7."),
-    QStringLiteral("Nothing to add in this column. Write 4.")};
+    QStringLiteral("7 × 2 = 14. 4 goes in the box, 1 is carried."),
+    QStringLiteral("4 × 2 = 8, plus the 1 you carried = 9. 9 goes in the box."),
+    QStringLiteral("1 × 2 = 2. 2 goes in the box."),
+    QStringLiteral("7 × 3 = 21. 1 goes in the box, 2 is carried."),
+    QStringLiteral("4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried."),
+    QStringLiteral("1 × 3 = 3, plus the 1 you carried = 4. 4 goes in the box."),
+    QStringLiteral("Nothing to add in this column, so 4 goes in the box."),
+    QStringLiteral("Add this column: 9 + 1 = 10. 0 goes in the box, 1 is carried."),
+    QStringLiteral("Add this column: 2 + 4, plus the 1 you carried = 7. 7 goes in the box."),
+    QStringLiteral("Nothing to add in this column, so 4 goes in the box.")};
+
+const QString kDoNext = QStringLiteral("Click on the box which should be done next.");
 
 void PressF2(const Window &w) {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : w.w, Qt::Key_F2);
+}
+
+// Whether the colour is drawn inside the box: a digit's strokes are solid in their colour.
+bool DrawnIn(const Window &w, QWidget *box, const QColor &colour) {
+    const QImage shot = w->grab(QRect(box->mapTo(w.w, QPoint(0, 0)), box->size())).toImage();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == colour)
+                return true;
+    return false;
 }
 
 // What is wrong with the given boxes: exactly `given` wear the given style, with its own digit,
@@ -48,7 +62,9 @@ QString GivenFault(const Window &w, const QList<int> &given, int shown) {
                 .arg(k)
                 .arg(box->color(), 0, 16)
                 .arg(w.Shade(box).name());
-        if (box->palette().color(QPalette::Text) != kGivenText)
+        // A selected digit is drawn in the selection's colours.
+        if (box->palette().color(QPalette::Text) != kGivenDigits ||
+            (!box->hasSelectedText() && !DrawnIn(w, box, kGivenDigits)))
             return QStringLiteral("Edit%1's digit is not in the given colour").arg(k);
         if (box->text() != QString::number(w->D[k]))
             return QStringLiteral("Edit%1 holds '%2'").arg(k).arg(box->text());
@@ -70,8 +86,9 @@ class TstShowMe : public QObject {
 
 private slots:
     // Each press works one step: its digit in the given style on the hint's mark, the steps
-    // before it given, its working on the help line and said; the score and the message lines
-    // stay. After the tenth the line says how to go on.
+    // before it given, its working on the help line and said; the score stays, and the message
+    // lines say that the program is showing the way (said with the first press). After the
+    // tenth its working stays, and the message lines say how to go on.
     void wholeDemonstration_data() {
         QTest::addColumn<int>("presses");
         for (int p = 1; p <= 10; ++p)
@@ -84,18 +101,19 @@ private slots:
         for (int p = 1; p <= presses; ++p)
             PressF2(w);
         const QString working = kWorking.at(presses - 1);
-        QCOMPARE(w->laHelp->text(), presses < 10 ? working : kTryOne);
+        QCOMPARE(w->laHelp->text(), working);
         QVERIFY(w->laHelp->isVisible());
-        QCOMPARE(w->Announcer->LastSaid(),
-                 presses < 10 ? working : working + QLatin1Char('\n') + kTryOne);
+        const QStringList said = presses == 1   ? QStringList{kShowing, kTakeOver, working}
+                                 : presses < 10 ? QStringList{working}
+                                                : QStringList{working, kShown, kTryYourself};
+        QCOMPARE(w->Announcer->LastSaid(), said.join(QLatin1Char('\n')));
         QCOMPARE(int(w->Progress), presses + 1);
         QCOMPARE(w->SolutionProgress, presses < 10 ? RtBoxNotChosen : Done);
         QCOMPARE(w->Score, 0);
         QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is 0"));
-        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Welcome to the long multiplication helper!"));
+        QCOMPARE(w->laMsgs1->text(), presses < 10 ? kShowing : kShown);
         QVERIFY(!w->laMsgs1->bold());
-        QCOMPARE(w->laMsgs2->text(),
-                 QStringLiteral("Click on the box which should be done first."));
+        QCOMPARE(w->laMsgs2->text(), presses < 10 ? kTakeOver : kTryYourself);
         const int shown = TKarvelf1::StepBox[presses];
         const QString fault = GivenFault(w, BoxesOfSteps(1, presses), shown);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -109,7 +127,8 @@ private slots:
     }
 
     // Started in the middle, over a wrong entry in the chosen box: the rest of the problem from
-    // the step the learner is on; the learner's own digits keep their look.
+    // the step the learner is on; the learner's own digits keep their look. The lines no longer
+    // speak of the wrong digit, and the focus leaves the box now given.
     void startedMidProblem() {
         Window w(147, 32);
         QVERIFY(w.ok);
@@ -123,9 +142,10 @@ private slots:
         QCOMPARE(int(w->Progress), 5);
         QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
         QCOMPARE(w->Score, 27);
-        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
-        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Now enter correct digit for that box."));
+        QCOMPARE(w->laMsgs1->text(), kShowing);
+        QCOMPARE(w->laMsgs2->text(), kTakeOver);
         QCOMPARE(w->laHelp->text(), kWorking.at(3));
+        QVERIFY(!w->Edit11->hasFocus());
         while (w->SolutionProgress != Done)
             PressF2(w);
         QCOMPARE(w->Score, 27);
@@ -142,21 +162,29 @@ private slots:
         QCOMPARE(w->Score, 27);
     }
 
-    // A move of the learner's ends the demonstration: the steps shown stay given, and the move
-    // itself counts by the usual rules.
+    // A move of the learner's ends the demonstration: the steps shown stay given, the move
+    // itself counts by the usual rules, and the message lines are the drill's again.
     void aMoveEndsIt_data() {
         QTest::addColumn<QString>("move");
         QTest::addColumn<int>("score");
         QTest::addColumn<QString>("feedback");
-        QTest::newRow("the next box clicked") << "next box" << 12 << "Right box, yes";
-        QTest::newRow("a given box clicked: a wrong box")
-            << "given box" << 6 << "No, sorry... try again";
-        QTest::newRow("a digit typed before choosing") << "digit" << 8 << "";
+        QTest::addColumn<QString>("instruction");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("the next box clicked") << "next box" << 12 << "Right box, yes"
+                                              << "Now enter correct digit for that box."
+                                              << "";
+        QTest::newRow("a given box clicked: a wrong box, already done")
+            << "given box" << 6 << "No, sorry... try again" << kDoNext << kAlreadyDone;
+        QTest::newRow("a digit typed before choosing") << "digit" << 8 << "" << kDoNext << "";
+        QTest::newRow("F1: the next box named")
+            << "F1" << 8 << "" << kDoNext << "Next: the tens of the second row: 7 × 3.";
     }
     void aMoveEndsIt() {
         QFETCH(QString, move);
         QFETCH(int, score);
         QFETCH(QString, feedback);
+        QFETCH(QString, instruction);
+        QFETCH(QString, help);
         Window w(147, 32);
         QVERIFY(w.ok);
         w.WorkStep(); // 8 points
@@ -167,18 +195,27 @@ private slots:
             w.Click(w->Edit11);
         else if (move == "given box")
             w.Click(w->Edit7);
+        else if (move == "F1")
+            w.PressF1();
         else
             w.Type(w->Edit8, QStringLiteral("3"));
         QCOMPARE(w->Score, score);
         QCOMPARE(w->laMsgs1->text(), feedback);
-        QVERIFY(w->laHelp->isHidden());
+        QCOMPARE(w->laMsgs2->text(), instruction);
+        QCOMPARE(w->laHelp->text(), help);
+        QCOMPARE(w->laHelp->isVisible(), !help.isEmpty());
+        if (move != "F1")
+            QVERIFY2(w->Announcer->LastSaid().contains(instruction),
+                     qPrintable(w->Announcer->LastSaid()));
+        if (!help.isEmpty() && move != "F1")
+            QVERIFY2(w->Announcer->LastSaid().endsWith(help), qPrintable(w->Announcer->LastSaid()));
         const QString fault = GivenFault(w, {7, 6}, 0);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The learner finishes with the usual points; a problem not shown to its end brings
         // no part-done problem.
         while (w->SolutionProgress != Done)
             w.WorkStep();
-        QCOMPARE(w->Score, score + (move == "next box" ? 4 : 8) + 6 * 8);
+        QCOMPARE(w->Score, score + (move == "next box" ? 4 : move == "F1" ? 4 : 8) + 6 * 8);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
         QCOMPARE(w->Edit11->color(), clDefault);
         QCOMPARE(w->Edit6->color(), clGiven);
@@ -225,6 +262,7 @@ private slots:
                 w.Click(w->Edit8);
                 score -= 2;
                 QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
+                QCOMPARE(w->laHelp->text(), kAlreadyDone);
                 QCOMPARE(w->Score, score);
                 QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(score));
                 QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
@@ -240,6 +278,138 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             for (int step = e.firstOwn; step <= 10; ++step)
                 QCOMPARE(w->EditBox(TKarvelf1::StepBox[step])->color(), clDefault);
+        }
+    }
+
+    // A given digit, whether F2 wrote it or a part-done problem came with it, takes no key:
+    // typed over, pasted over, deleted or cut, it stays, and nothing is judged. The click that
+    // put the focus there was a wrong box.
+    void givenBoxCannotChange_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("keys");
+        for (const char *given : {"shown", "part-done"}) {
+            const QString g = QLatin1String(given);
+            QTest::newRow(qPrintable(g + ", typed over")) << g << "type";
+            QTest::newRow(qPrintable(g + ", pasted over with Ctrl+V")) << g << "paste";
+            QTest::newRow(qPrintable(g + ", Delete")) << g << "delete";
+            QTest::newRow(qPrintable(g + ", Backspace")) << g << "backspace";
+            QTest::newRow(qPrintable(g + ", cut with Ctrl+X")) << g << "cut";
+        }
+    }
+    void givenBoxCannotChange() {
+        QFETCH(QString, given);
+        QFETCH(QString, keys);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.WorkStep();
+        w.WorkStep(); // 16 points, for the wrong box to cost
+        if (given == "shown") {
+            PressF2(w); // Edit6, the hundreds of the first row
+        } else {
+            for (int p = 1; p <= 10; ++p)
+                PressF2(w);
+            w.Menu(w->NewProblem1);
+            QCOMPARE(w->FadingStage(), Stage::RowsGiven);
+        }
+        const qint32 score = w->Score;
+        TEdit *box = w->Edit6;
+        QVERIFY(w->GivenBox(6));
+        const QString digit = box->text();
+        w.Click(box);
+        QCOMPARE(w->Score, score - 2);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
+        QCOMPARE(w->laHelp->text(), kAlreadyDone);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), digit); // the first click selected it, as in any box
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        if (keys == "type")
+            QTest::keyClicks(box, QStringLiteral("5"));
+        else if (keys == "paste")
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        else if (keys == "delete")
+            QTest::keyClick(box, Qt::Key_Delete);
+        else if (keys == "backspace")
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box->text(), digit);
+        QCOMPARE(w->Score, score - 2);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        const QString fault =
+            GivenFault(w, given == "shown" ? QList<int>{6} : BoxesOfSteps(1, 6), 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The learner's own box still takes keys as always: a wrong digit is judged.
+        TEdit *own = w.StepBox();
+        const QString wrong = QString::number((w.StepDigit().toInt() + 1) % 10);
+        w.Click(own);
+        w.Type(own, wrong);
+        QCOMPARE(own->text(), wrong);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
+    }
+
+    // F2 in the middle of a step, after a wrong digit, as the pointer to F1 and F2 suggests: the
+    // digit typed next lands in no given box, and the lines are the drill's again.
+    void digitAfterShownMidStep() {
+        Window w(107, 38); // 856, 321, 4066
+        QVERIFY(w.ok);
+        w.WorkStep();
+        w.Click(w->Edit7);
+        w.Type(w->Edit7, QStringLiteral("3"));
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
+        w.Type(w->Edit7, QStringLiteral("2")); // "32": a second wrong entry
+        const qint32 score = w->Score;
+        PressF2(w);
+        QCOMPARE(w->Edit7->text(), QStringLiteral("5"));
+        QVERIFY(w->GivenBox(7));
+        QCOMPARE(w->laMsgs1->text(), kShowing);
+        QCOMPARE(w->laMsgs2->text(), kTakeOver);
+        // The focus is where the next move is: on the next step's box, not chosen.
+        QCOMPARE(QApplication::focusWidget(), w->Edit6);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+        QCOMPARE(w->Edit7->text(), QStringLiteral("5"));
+        QCOMPARE(w->Edit7->palette().color(QPalette::Text), kGivenText);
+        QCOMPARE(w->Score, score);
+        QCOMPARE(w->laMsgs1->text(), QString());
+        QCOMPARE(w->laMsgs2->text(), kDoNext);
+        QVERIFY2(w->Announcer->LastSaid().contains(kDoNext), qPrintable(w->Announcer->LastSaid()));
+        // The next step is the learner's, by the usual rules.
+        w.Click(w->Edit6);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        QCOMPARE(w->Score, score + 4);
+    }
+
+    // F2 for a step or two is help, not a worked example: after one press on the last step,
+    // or after the sum alone, the next problems come whole.
+    void helpIsNoWorkedExample_data() {
+        QTest::addColumn<int>("ownSteps");
+        QTest::newRow("one press on the last step") << 9;
+        QTest::newRow("the sum shown, the rows the learner's") << 6;
+    }
+    void helpIsNoWorkedExample() {
+        QFETCH(int, ownSteps);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int step = 1; step <= ownSteps; ++step)
+            w.WorkStep();
+        while (w->SolutionProgress != Done)
+            PressF2(w);
+        QCOMPARE(w->laHelp->text(), kWorking.at(9));
+        QCOMPARE(w->laMsgs1->text(), kShown);
+        // F2 again says that the problem is done, not that part of the next one will be.
+        PressF2(w);
+        QCOMPARE(w->laHelp->text(),
+                 QStringLiteral("This problem is done. Click 'New problem' for a new one."));
+        for (int problem = 1; problem <= 2; ++problem) {
+            w.Menu(w->NewProblem1);
+            QCOMPARE(w->FadingStage(), Stage::Whole);
+            QCOMPARE(int(w->Progress), 1);
+            QVERIFY(w->laHelp->isHidden());
+            const QString fault = GivenFault(w, {}, 0);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            while (w->SolutionProgress != Done)
+                w.WorkStep();
         }
     }
 

@@ -217,23 +217,26 @@ def main(argv):
         say.press(f"the digit {want[k]}: no points", [str(want[k])],
                   [RIGHT_DIGIT[0], f"Score is {score}"])
 
-        # F2 works the next step itself and says its working; worked to the end, the next
-        # problem comes part-done and says what is given.
+        # F2 works the next step itself and says what it is doing, then the working as the one
+        # who writes it; worked to the end, the last working and how to go on; the next problem
+        # comes part-done and says what is given.
         checks.phase("F2: shown, then part-done")
         carry = d[2] * d[4] // 10
         result = d[1] * d[4] + carry
         working = f"{d[1]} \u00d7 {d[4]} = "
         working += (f"{d[1] * d[4]}, plus the {carry} you carried = {result}" if carry
                     else f"{result}")
-        working += f". Write {result % 10}" + (f" and carry {result // 10}." if result >= 10
-                                               else ".")
-        say.press("F2: step 2 shown", ["F2"], [working])
+        working += f". {result % 10} goes in the box" + (f", {result // 10} is carried."
+                                                         if result >= 10 else ".")
+        say.press("F2: step 2 shown", ["F2"],
+                  ["Watch how I do it.", "Press F2 again, or click the next box yourself.",
+                   working])
         checks.expect("... its digit given in its box", str(want[7]), lambda: w.box_text(7))
         checks.expect("... and the score unchanged", f"Score is {score}",
                       lambda: w.a.name(w.score))
         say.press("F2 eight times more: the last step and how to go on", ["F2"] * 8,
-                  ["That is how it is done. Click 'New problem' and try one yourself: part of "
-                   "it is done for you."])
+                  ["goes in the box.", "That is how it is done.",
+                   "Click 'New problem' and try one yourself."])
         say.menu_bar()
         say.press("Return: a part-done problem", ["Return"],
                   ["Now try this one....", "times", f"Score is {score}",

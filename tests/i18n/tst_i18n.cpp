@@ -2,6 +2,7 @@
 #include "languages.h"
 #include "mistakes.h"
 #include "papersteps.h"
+#include "showtext.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
@@ -106,7 +107,7 @@ QString Keys(const QString &text) {
 // A hint as the window asks for it: the stage, the step, and after a wrong entry what the
 // entry looks like.
 struct HintCase {
-    enum Stage { Next, Work, Working, WorkingOverEntry, Slip, Pointer, Done };
+    enum Stage { Next, Work, Working, WorkingOverEntry, Slip, Pointer, Done, Shown };
     Stage stage = Next;
     PaperMethod::Step step;
     PaperMethod::Diagnosis diagnosis;
@@ -150,6 +151,8 @@ QString Render(const HintCase &h) {
         return HintText::Slip(h.step, h.diagnosis, kEntry);
     case HintCase::Pointer:
         return HintText::Pointer();
+    case HintCase::Shown:
+        return ShowText::Working(h.step);
     case HintCase::Done:
         break;
     }
@@ -297,6 +300,39 @@ QStringList MisplacedNumbers(const QString &language, const HintCase &h, const Q
                                 .arg(text);
         }
     }
+    return problems;
+}
+
+// What is wrong with the products in a rendered hint, or nothing. Every product multiplies
+// the first row's digit by the row's multiplier digit, in that order; the carry is added to
+// the first of them where a slip's sum says how the carry was multiplied too, never to the
+// multiplier digit. A carry multiplied before adding is read off the product to work out, so
+// that slip must name it.
+QStringList MisplacedFactors(const HintCase &h, const QString &text) {
+    static const QRegularExpression product(
+        QStringLiteral("(\\([^()]*\\)|[0-9]+)\\s*[×·]\\s*([0-9]+)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    const QString a = QString::number(kA), b = QString::number(kB);
+    QStringList problems;
+    bool plain = false;
+    for (auto it = product.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString left = m.captured(1);
+        QStringList summed;
+        for (auto n = number.globalMatch(left); n.hasNext();)
+            summed << n.next().captured();
+        summed.sort();
+        const bool leftRight = left == a || (left.startsWith(QLatin1Char('(')) &&
+                                             summed == QStringList{a, QString::number(kCarryIn)});
+        if (!leftRight || m.captured(2) != b)
+            problems
+                << QStringLiteral("\"%1\" is no %2 × %3 in \"%4\"").arg(m.captured(), a, b, text);
+        plain = plain || left == a;
+    }
+    if (h.stage == HintCase::Slip &&
+        h.diagnosis.mistake == PaperMethod::Mistake::CarryAddedBeforeMultiplying && !plain)
+        problems << QStringLiteral("no %1 × %2 to work out in \"%3\"").arg(a, b, text);
     return problems;
 }
 
@@ -492,11 +528,13 @@ private slots:
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
     }
 
-    // Every hint of two known problems, and every slip, in every language: the same numbers as
-    // in English, each in its role (the digit written and the carry passed on not swapped, nor
-    // the multiplier digit used and the row's own), the same key named, and no colon right after
-    // a number, which several of these languages read as a division. The step's numbers are
-    // replaced by markers, so that each can only be in one role.
+    // Every hint of two known problems, F2's working of each of their steps, and every slip, in
+    // every language: the same numbers as in English, each in its role (the digit written and
+    // the carry passed on not swapped, nor the multiplier digit used and the row's own), the
+    // same key named, and no colon right after a number, which several of these languages read
+    // as a division. The step's numbers are replaced by markers, so that each can only be in one
+    // role. F2's working has its numbers checked, not their roles: its words stand before the
+    // digit in some languages and after it in others.
     void hintsPutEachNumberInItsRole_data() {
         using namespace PaperMethod;
         QTest::addColumn<QString>("language");
@@ -513,7 +551,8 @@ private slots:
                       << qMakePair(name + "work", HintCase{HintCase::Work, s, {}})
                       << qMakePair(name + "working", HintCase{HintCase::Working, s, {}})
                       << qMakePair(name + "working over an entry",
-                                   HintCase{HintCase::WorkingOverEntry, s, {}});
+                                   HintCase{HintCase::WorkingOverEntry, s, {}})
+                      << qMakePair(name + "shown by F2", HintCase{HintCase::Shown, s, {}});
             }
         }
         // The slips, each where it can happen on 139 x 37: a product with a carry (step 2),
@@ -554,15 +593,80 @@ private slots:
         // The markers' words are right in English, or the check would prove nothing.
         const QStringList inEnglish = MisplacedNumbers(QStringLiteral("en"), hint, english);
         QVERIFY2(inEnglish.isEmpty(), qPrintable(inEnglish.join(QLatin1Char('\n'))));
+        const QStringList factorsInEnglish = MisplacedFactors(hint, english);
+        QVERIFY2(factorsInEnglish.isEmpty(), qPrintable(factorsInEnglish.join(QLatin1Char('\n'))));
         QCOMPARE(InstallTranslations({language}), language);
         const QString translated = Render(hint);
         QVERIFY2(translated != english, qPrintable(translated));
         QCOMPARE(Numbers(translated), Numbers(english));
         QCOMPARE(Keys(translated), Keys(english));
-        const QStringList misplaced = MisplacedNumbers(language, hint, translated);
+        const QStringList misplaced = MisplacedNumbers(language, hint, translated)
+                                      << MisplacedFactors(hint, translated);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
         QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
+    }
+
+    // After a worked example the part-done problems say what is done for the learner: both
+    // rows first, then the first row alone. Each language's words for "two" or "both" and for
+    // "first" tell the lines apart, whichever comes first in the line being what it says is done.
+    void partDoneLinesSayWhatIsGiven_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("both");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("en") << "en"
+                            << "\\b(two|both)\\b"
+                            << "\\bfirst\\b";
+        QTest::newRow("de") << "de"
+                            << "\\b(beide[n]?|zwei)\\b"
+                            << "\\berste[nrs]?\\b";
+        QTest::newRow("es") << "es"
+                            << "\\b(dos|ambos|ambas)\\b"
+                            << "\\bprimer[oa]?\\b";
+        QTest::newRow("fr") << "fr"
+                            << "\\b(deux)\\b"
+                            << "\\bpremi(er|ère)\\b";
+        QTest::newRow("it") << "it"
+                            << "\\b(due|entramb[ie])\\b"
+                            << "\\bprim[oa]\\b";
+        QTest::newRow("nl") << "nl"
+                            << "\\b(twee|beide)\\b"
+                            << "\\beerste\\b";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "\\b(dois|duas|ambos|ambas)\\b"
+                               << "\\bprimeir[oa]\\b";
+    }
+    void partDoneLinesSayWhatIsGiven() {
+        QFETCH(QString, language);
+        QFETCH(QString, both);
+        QFETCH(QString, first);
+        if (language != QLatin1String("en"))
+            QCOMPARE(InstallTranslations({language}), language);
+        const auto options = QRegularExpression::CaseInsensitiveOption |
+                             QRegularExpression::UseUnicodePropertiesOption;
+        const QRegularExpression bothWords(both, options), firstWords(first, options);
+        // What the line names first: "both", "first" or nothing it should.
+        const auto names = [&](const QString &line) {
+            const qsizetype atBoth = line.indexOf(bothWords), atFirst = line.indexOf(firstWords);
+            if (atBoth >= 0 && (atFirst < 0 || atBoth < atFirst))
+                return QStringLiteral("both");
+            return atFirst >= 0 ? QStringLiteral("first") : QString();
+        };
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int press = 1; press <= 10; ++press) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w.w, Qt::Key_F2);
+        }
+        QCOMPARE(w->SolutionProgress, Done);
+        w.Menu(w->NewProblem1);
+        QVERIFY(w->GivenBox(TKarvelf1::StepBox[6]));
+        QCOMPARE(names(w->laHelp->text()), QStringLiteral("both"));
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        w.Menu(w->NewProblem1);
+        QVERIFY(w->GivenBox(TKarvelf1::StepBox[3]) && !w->GivenBox(TKarvelf1::StepBox[4]));
+        QCOMPARE(names(w->laHelp->text()), QStringLiteral("first"));
     }
 
     // The problem in words, as a screen reader hears it at start-up and after "New problem":

@@ -529,28 +529,31 @@ private slots:
         QTest::addColumn<Mistake>("mistake");
         QTest::addColumn<int>("used");
         QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("unshifted"); // the lower row written without its shift
         const int none = NoDigit;
         const QString nowhere;
         QTest::newRow("German, 3 x 6 = 18 written 4: 3 x 8, the lower row's digit")
-            << &GermanLayout << 1 << "4" << Mistake::OtherMultiplierDigit << 8 << nowhere;
+            << &GermanLayout << 1 << "4" << Mistake::OtherMultiplierDigit << 8 << nowhere << false;
         QTest::newRow("English, 3 x 8 = 24 written 8: 3 x 6, the lower row's digit")
-            << &EnglishLayout << 1 << "8" << Mistake::OtherMultiplierDigit << 6 << nowhere;
+            << &EnglishLayout << 1 << "8" << Mistake::OtherMultiplierDigit << 6 << nowhere << false;
         QTest::newRow("German, 3 x 8 = 24 written 8: 3 x 6, the upper row's digit")
-            << &GermanLayout << 4 << "8" << Mistake::OtherMultiplierDigit << 6 << nowhere;
+            << &GermanLayout << 4 << "8" << Mistake::OtherMultiplierDigit << 6 << nowhere << false;
         QTest::newRow("German, 8 + 8 = 16 written 2: the lower row's 4 not moved right")
-            << &GermanLayout << 8 << "2" << Mistake::WrongColumn << 4 << "second ones";
+            << &GermanLayout << 8 << "2" << Mistake::WrongColumn << 4 << "second ones" << true;
+        QTest::newRow("English, the ones of the answer: 4 + 8, the second row not moved left")
+            << &EnglishLayout << 7 << "2" << Mistake::WrongColumn << 8 << "second tens" << true;
         QTest::newRow("English, 8 + 8 = 16 written 2: the first row's 4 from the ones")
-            << &EnglishLayout << 8 << "2" << Mistake::WrongColumn << 4 << "first ones";
+            << &EnglishLayout << 8 << "2" << Mistake::WrongColumn << 4 << "first ones" << false;
         QTest::newRow("German, 8 + 8 = 16 written 7: the lower row's 9 from the hundreds")
-            << &GermanLayout << 8 << "7" << Mistake::WrongColumn << 9 << "second hundreds";
+            << &GermanLayout << 8 << "7" << Mistake::WrongColumn << 9 << "second hundreds" << false;
         QTest::newRow("German, 3 + 9 + 1 = 13 written 4: the upper row's 3 and the carry")
-            << &GermanLayout << 9 << "4" << Mistake::OneRowOnly << 3 << "first hundreds";
+            << &GermanLayout << 9 << "4" << Mistake::OneRowOnly << 3 << "first hundreds" << false;
         QTest::newRow("German, 3 + 9 + 1 = 13 written 0: the lower row's 9 and the carry")
-            << &GermanLayout << 9 << "0" << Mistake::OneRowOnly << 9 << "second hundreds";
+            << &GermanLayout << 9 << "0" << Mistake::OneRowOnly << 9 << "second hundreds" << false;
         QTest::newRow("German, 3 + 9 + 1 = 13 written 2: the carry left out")
-            << &GermanLayout << 9 << "2" << Mistake::CarryLeftOut << none << nowhere;
+            << &GermanLayout << 9 << "2" << Mistake::CarryLeftOut << none << nowhere << false;
         QTest::newRow("German, the ones of the answer: 4 + 8, the upper row's 8 moved a column")
-            << &GermanLayout << 7 << "2" << Mistake::WrongColumn << 8 << "first tens";
+            << &GermanLayout << 7 << "2" << Mistake::WrongColumn << 8 << "first tens" << false;
     }
     void layoutMistakes() {
         QFETCH(const WorksheetLayout *, layout);
@@ -559,10 +562,13 @@ private slots:
         QFETCH(Mistake, mistake);
         QFETCH(int, used);
         QFETCH(QString, place);
+        QFETCH(bool, unshifted);
         const Diagnosis d = Diagnose({123, 68}, number, entry.toStdString(), *layout);
         QCOMPARE(d.mistake, mistake);
         QCOMPARE(d.used, used);
         QCOMPARE(Place(d), place.isEmpty() ? QStringLiteral("first ones") : place);
+        const Step s = WorkOut({123, 68}, *layout)[std::size_t(number - 1)];
+        QCOMPARE(LowerRowNotShifted(s, d, *layout), unshifted);
     }
 
     // The slips of a step as a list, the likeliest first: "kind [used] digit>carried on".

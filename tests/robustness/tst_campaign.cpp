@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace worksheet;
@@ -49,10 +50,17 @@ enum class HelpLine {
     Working,
     ProblemDone,
     Shown,     // F2 worked a step: its working
-    TryOne,    // F2 worked the last step: how to go on
+    TryOne,    // F2 again after a worked example: how to go on
     RowsGiven, // a part-done problem: what is given, what is the learner's
-    FirstRowGiven
+    FirstRowGiven,
+    AlreadyDone // a click on a given box
 };
+
+// The lines F1's hints show, as against the words that go with the learner's next move.
+bool IsHint(HelpLine line) {
+    return line == HelpLine::NextBox || line == HelpLine::YouWrote || line == HelpLine::Pointer ||
+           line == HelpLine::Work || line == HelpLine::Working;
+}
 
 // After a problem F2 worked to its end the next problems come part-done: both rows, then the
 // first row, then whole again; two or more wrong digits in a part-done problem bring its stage
@@ -86,11 +94,13 @@ struct Expected {
     HelpLine help = HelpLine::Empty;
     bool marked = false; // the box of the current step wears the hint's mark
     StepHelp hint;
-    std::array<bool, 16> given{}; // boxes whose digit the program wrote
-    int shown = 0;                // the box F2 last worked, while it wears the mark
-    int shownStep = 0;            // the step F2 last worked
-    bool demonstrated = false;    // F2 finished this problem
-    bool fadeNext = false;        // ... so the next problem starts the fading
+    std::array<bool, 16> given{};      // boxes whose digit the program wrote
+    int shown = 0;                     // the box F2 last worked, while it wears the mark
+    int shownStep = 0;                 // the step F2 last worked
+    std::array<bool, 11> shownSteps{}; // the steps F2 worked in this problem
+    bool showingLines = false;         // the message lines are F2's until the learner takes over
+    bool demonstrated = false;         // F2 worked this problem as a worked example, to its end
+    bool fadeNext = false;             // ... so the next problem starts the fading
     Stage stage = Stage::Whole;
     bool repeated = false;
     int wrongDigits = 0;
@@ -142,7 +152,7 @@ void AfterMoveRule(Expected &e, const TextOf &textOf) {
         e.marked = false;
     if (e.help == HelpLine::Empty)
         return;
-    if (!HelpForThisStep(e)) {
+    if (!IsHint(e.help) || !HelpForThisStep(e)) {
         ClearHelpLine(e);
         return;
     }
@@ -154,18 +164,35 @@ void AfterMoveRule(Expected &e, const TextOf &textOf) {
     }
 }
 
+// The learner takes over from F2: the message lines are the drill's again. A move in a box has
+// had its feedback and, if it chose the right box, its instruction; otherwise the instruction is
+// to click the next box. F1 leaves no feedback.
+void HandBackRule(Expected &e, bool feedbackToo) {
+    if (!std::exchange(e.showingLines, false) || e.state == Done)
+        return;
+    if (feedbackToo)
+        e.feedback.clear();
+    if (e.state == RtBoxNotChosen)
+        e.instruction = kDoNext;
+}
+
 // A click on answer box k; textOf gives each box's text at that moment.
 void ClickRule(Expected &e, int k, const TextOf &textOf) {
     e.feedback.clear();
     e.shown = 0;
     if (e.state != RtBoxNotChosen) {
         AfterMoveRule(e, textOf);
+        HandBackRule(e, false);
         return;
     }
     if (k != kStepBox[e.progress]) {
         e.feedback = kWrongBox;
         Dec(e, 2);
         AfterMoveRule(e, textOf);
+        HandBackRule(e, false);
+        // A given box is a wrong box like any other, and the help line says why.
+        if (e.given[k])
+            e.help = HelpLine::AlreadyDone;
         return;
     }
     Inc(e, HelpForThisStep(e) && e.hint.namedBox ? 0 : 4);
@@ -175,6 +202,7 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
     ColourAll(e, false);
     e.defaultColour[k] = true;
     AfterMoveRule(e, textOf);
+    HandBackRule(e, false);
 }
 
 // The judgement of a change of the text of any answer box.
@@ -263,6 +291,7 @@ void LearnerChangeRule(Expected &e, const TextOf &textOf, int edited) {
     e.shown = 0;
     if (e.state == RtBoxChosen && !textOf(edited).isEmpty())
         ++e.wrongDigits;
+    HandBackRule(e, false);
 }
 
 // "New problem": back to the worksheet, then the new digits are in place while the old answers
@@ -294,6 +323,8 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
     // The stage of the new problem, and what it comes with.
     e.given = {};
     e.shown = 0;
+    e.shownSteps = {};
+    e.showingLines = false;
     e.demonstrated = false;
     const bool struggled = e.stage != Stage::Whole && e.wrongDigits >= 2 && !e.repeated;
     if (e.fadeNext) {
@@ -318,7 +349,10 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
 }
 
 // F2. Nothing while the panel is open; on a finished problem, how to go on. Otherwise the
-// current step is worked and given, the step moves on, and the score and message lines stay.
+// current step is worked and given, its working on the help line, the step moves on, the score
+// stays, and the message lines are F2's: showing the way, or after the last step how to go on.
+// A worked example (a whole row of products and the whole sum, to the end) brings part-done
+// problems; a step or two shown is help.
 void ShowRule(Expected &e) {
     if (e.panelOpen)
         return;
@@ -330,20 +364,33 @@ void ShowRule(Expected &e) {
     e.given[box] = true;
     e.shown = box;
     e.shownStep = e.progress;
+    e.shownSteps[std::size_t(e.progress)] = true;
     e.marked = false; // all ten recoloured
+    e.help = HelpLine::Shown;
+    e.showingLines = true;
     if (e.progress == 10) {
+        const auto all = [&](int first, int last) {
+            for (int step = first; step <= last; ++step)
+                if (!e.shownSteps[std::size_t(step)])
+                    return false;
+            return true;
+        };
         e.progress = 11;
         e.state = Done;
-        e.demonstrated = true;
-        e.fadeNext = true;
+        if (all(7, 10) && (all(1, 3) || all(4, 6))) {
+            e.demonstrated = true;
+            e.fadeNext = true;
+        }
         ColourAll(e, true);
-        e.help = HelpLine::TryOne;
+        e.feedback = kShown;
+        e.instruction = kTryYourself;
         return;
     }
     ++e.progress;
     e.state = RtBoxNotChosen;
     ColourAll(e, false);
-    e.help = HelpLine::Shown;
+    e.feedback = kShowing;
+    e.instruction = kTakeOver;
 }
 
 // F1. Nothing while the panel is open; after completion only a pointer to "New problem". Else,
@@ -358,9 +405,11 @@ void HelpRule(Expected &e, const TextOf &textOf) {
         e.help = HelpLine::ProblemDone;
         return;
     }
+    HandBackRule(e, true);
     StepHelp &h = HelpForStep(e);
-    if (e.help == HelpLine::Empty && h.latest != HelpLine::Empty) {
-        // A hint put away begins again from its first stage; what it gave away stays given.
+    if (!IsHint(e.help) && h.latest != HelpLine::Empty) {
+        // A hint put away, or replaced by another word, begins again from its first stage;
+        // what it gave away stays given.
         h.latest = HelpLine::Empty;
         h.workSaid = false;
         h.entry.clear();
@@ -442,7 +491,7 @@ struct Coverage {
     qint64 fixSelected = 0, unaskedSlips = 0, pointers = 0, overEntry = 0;
     qint64 stepsShown = 0, demonstrations = 0, showAfterDone = 0, showIgnored = 0;
     qint64 rowsGiven = 0, firstRowGiven = 0, stageRepeated = 0, givenBoxClicked = 0;
-    qint64 partDoneCompleted = 0;
+    qint64 partDoneCompleted = 0, helpOnlyToTheEnd = 0, alreadyDone = 0;
 };
 
 class Campaign {
@@ -916,6 +965,10 @@ Outcome Campaign::Show(const Before &b, const QString &what) {
     o.spoke = !e.panelOpen;
     o.ignored = e.panelOpen;
     o.focus = b.focus;
+    // The focus leaves a box now given for the box of the step now to do.
+    const int focused = BoxOf(b.focus);
+    if (focused >= 6 && e.given[focused] && e.state != Done && o.given)
+        o.focus = W()->EditBox(kStepBox[e.progress]);
     return o;
 }
 
@@ -1145,7 +1198,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
     // What F2 and a part-done problem put on the help line is said, after the working of the
     // last step or after the new problem.
     const QString line = W()->laHelp->text();
-    const bool saidLine = said == line || said.endsWith(QLatin1Char('\n') + line);
+    const bool saidLine = said.split(QLatin1Char('\n')).contains(line);
     if (o.kind == Kind::Show && o.spoke && !saidLine)
         return QStringLiteral("F2 showed '%1' but said '%2'").arg(line, said);
     if (o.kind == Kind::Show && !o.spoke && said != b.said)
@@ -1310,8 +1363,11 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                      QStringLiteral("Click the box and type %1. It replaces yours.").arg(digit));
             break;
         }
+        // F1 tells the learner what to write; F2 says what it writes.
         const QRegularExpression writes(
-            QStringLiteral("Write %1( and carry [1-9])?\\.$").arg(digit));
+            e.help == HelpLine::Working
+                ? QStringLiteral("Write %1( and carry [1-9])?\\.$").arg(digit)
+                : QStringLiteral("%1 goes in the box(, [1-9] is carried)?\\.$").arg(digit));
         ok = line.startsWith(product) && writes.match(line).hasMatch();
         break;
     }
@@ -1327,10 +1383,13 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     case HelpLine::FirstRowGiven:
         ok = line == kFirstRowGivenLine;
         break;
+    case HelpLine::AlreadyDone:
+        ok = line == kAlreadyDone;
+        break;
     }
     if (ok)
         return {};
-    static const std::array<const char *, 11> kStage{"empty",
+    static const std::array<const char *, 12> kStage{"empty",
                                                      "the next box",
                                                      "what the entry looks like",
                                                      "the pointer to F1",
@@ -1340,7 +1399,8 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                                                      "the working of the step shown",
                                                      "how to go on after being shown",
                                                      "both rows given",
-                                                     "the first row given"};
+                                                     "the first row given",
+                                                     "the box already done"};
     return QStringLiteral("help line '%1' at step %2, expected %3")
         .arg(line)
         .arg(e.progress)
@@ -1386,8 +1446,12 @@ QString Campaign::RulesFault() const {
                     .arg(base.name(), box->palette().color(QPalette::Text).name());
             if (!box->isEnabled())
                 return QStringLiteral("Edit%1 is disabled").arg(k);
+            if (!box->isReadOnly())
+                return QStringLiteral("the given Edit%1 takes keys").arg(k);
             continue;
         }
+        if (box->isReadOnly())
+            return QStringLiteral("Edit%1, the learner's, is read-only").arg(k);
         const bool wantDefault = w->SolutionProgress == Done || k == defaultBox;
         const QColor base = box->palette().color(QPalette::Base);
         const QColor defaultBase = QApplication::palette(box).color(QPalette::Base);
@@ -1541,6 +1605,7 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         case HelpLine::TryOne:
         case HelpLine::RowsGiven:
         case HelpLine::FirstRowGiven:
+        case HelpLine::AlreadyDone:
             break;
         }
     } else if (w->laHelp->text() != b.help) {
@@ -1565,7 +1630,7 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         else
             ++c.showAfterDone;
         if (o.given && w->SolutionProgress == Done)
-            ++c.demonstrations;
+            ++(m_expected.demonstrated ? c.demonstrations : c.helpOnlyToTheEnd);
     }
     if (o.kind == Kind::NewProblem && o.answersCleared) {
         if (m_expected.stage == Stage::Rows)
@@ -1579,6 +1644,8 @@ void Campaign::Count(const Before &b, const Outcome &o) {
     if (clicked >= 6 && m_expected.given[clicked] && b.state == RtBoxNotChosen &&
         w->laMsgs1->text() == kWrongBox)
         ++c.givenBoxClicked;
+    if (m_expected.help == HelpLine::AlreadyDone && w->laHelp->text() != b.help)
+        ++c.alreadyDone;
     if (b.state != Done && w->SolutionProgress == Done && m_expected.stage != Stage::Whole &&
         !m_expected.demonstrated)
         ++c.partDoneCompleted;
@@ -1656,6 +1723,8 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
           "stages repeated %lld, completed %lld; given boxes clicked %lld",
           c.stepsShown, c.demonstrations, c.showAfterDone, c.showIgnored, c.rowsGiven,
           c.firstRowGiven, c.stageRepeated, c.partDoneCompleted, c.givenBoxClicked);
+    qInfo("F2 to the end as help, not a worked example, %lld; \"already done\" said %lld",
+          c.helpOnlyToTheEnd, c.alreadyDone);
 
     // The fixed run must reach the edges it exists for; a soak reports what it reached.
     if (seed == kDefaultSeed && count == kDefaultActions) {
@@ -1672,6 +1741,7 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
         QVERIFY(c.stepsShown > 0 && c.demonstrations > 0 && c.showAfterDone > 0);
         QVERIFY(c.showIgnored > 0 && c.rowsGiven > 0 && c.firstRowGiven > 0);
         QVERIFY(c.stageRepeated > 0 && c.partDoneCompleted > 0 && c.givenBoxClicked > 0);
+        QVERIFY(c.helpOnlyToTheEnd > 0 && c.alreadyDone > 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "application.h"
 #include "karvelf1.h"
 #include "problem.h"
+#include "showmelines.h"
 
 #include <QApplication>
 #include <QRect>
@@ -59,9 +60,12 @@ inline const QString kHint = QStringLiteral("          (Click 'New problem' or '
 // Everything the feedback and instruction lines may show once an action has run its course.
 // "One moment please...." is missing on purpose: the generator always replaces it before it
 // returns, so seeing it afterwards would be a fault.
-inline const QStringList kFeedbackTexts{QString(), kWelcome,    kNowTryThis, kWrongBox,
-                                        kRightBox, kRightDigit, kWrongDigit, kCompleted};
-inline const QStringList kInstructionTexts{QString(), kDoFirst, kEnterDigit, kDoNext, kHint};
+// Show me's own lines, while it shows the way and once it has shown the last step, are among
+// them.
+inline const QStringList kFeedbackTexts{QString(),   kWelcome,    kNowTryThis, kWrongBox, kRightBox,
+                                        kRightDigit, kWrongDigit, kCompleted,  kShowing,  kShown};
+inline const QStringList kInstructionTexts{QString(), kDoFirst,  kEnterDigit, kDoNext,
+                                           kHint,     kTakeOver, kTryYourself};
 
 inline QString ScoreCaption(qint64 score) {
     return QStringLiteral("Score is %1").arg(score);

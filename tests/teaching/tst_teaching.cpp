@@ -112,6 +112,49 @@ private slots:
             QCOMPARE(d.Finishes(step), step == 10);
     }
 
+    // Which presses of F2 count as a worked example, and so bring part-done problems after
+    // them: a whole row of products and the whole sum, to the end.
+    void showedTheWork_data() {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("the whole problem") << "1 2 3 4 5 6 7 8 9 10" << true;
+        QTest::newRow("the first row and the sum") << "1 2 3 7 8 9 10" << true;
+        QTest::newRow("the second row and the sum") << "4 5 6 7 8 9 10" << true;
+        QTest::newRow("the rows and the sum, a step of the learner's between")
+            << "1 2 4 5 6 7 8 9 10" << true;
+        QTest::newRow("in any order") << "10 9 8 7 3 2 1" << true;
+        QTest::newRow("one press on the last step is help") << "10" << false;
+        QTest::newRow("two presses on the sum are help") << "9 10" << false;
+        QTest::newRow("the whole sum alone") << "7 8 9 10" << false;
+        QTest::newRow("the first row but not the whole sum") << "1 2 3 8 9 10" << false;
+        QTest::newRow("a row and most of the sum, not to the end") << "1 2 3 7 8 9" << false;
+        QTest::newRow("one step short of a row") << "1 2 5 6 7 8 9 10" << false;
+        QTest::newRow("the rows, not the sum") << "1 2 3 4 5 6" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void showedTheWork() {
+        QFETCH(QString, shown);
+        QFETCH(bool, counts);
+        std::vector<int> numbers;
+        for (const QString &n : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            numbers.push_back(n.toInt());
+        for (const Problem &p : {Problem{147, 32}, Problem{100, 11}, Problem{199, 35}})
+            QCOMPARE(Demonstration(WorkOut(p)).ShowedTheWork(numbers), counts);
+    }
+
+    // The rule reads the rows from the method's steps: with the sum worked first, a row and the
+    // sum are still the work, whatever their numbers.
+    void showedTheWorkFollowsTheSteps() {
+        Steps steps = WorkOut({147, 32});
+        std::rotate(steps.begin(), steps.begin() + 6, steps.end()); // the sum is steps 1..4
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            steps[i].number = int(i) + 1;
+        const Demonstration d(steps);
+        QVERIFY(!d.ShowedTheWork({1, 2, 3, 4, 5, 6, 7})); // a row, not to the end
+        QVERIFY(d.ShowedTheWork({1, 2, 3, 4, 8, 9, 10})); // the sum and the second row
+        QVERIFY(!d.ShowedTheWork({5, 6, 7, 8, 9, 10}));   // both rows, not the sum
+    }
+
     // What each stage gives, and where the learner's own work begins.
     void given_data() {
         QTest::addColumn<Stage>("stage");
@@ -136,6 +179,13 @@ private slots:
             // on from there by its usual rules.
             for (int n = 1; n < firstOwn; ++n)
                 QVERIFY(std::find(numbers.begin(), numbers.end(), n) != numbers.end());
+            // On the German worksheet the same steps are given: the first row given is the
+            // upper row, the one of the multiplier's tens.
+            const Steps german = WorkOut(p, GermanLayout);
+            QCOMPARE(Numbers(Fading::Given(stage, german)), given);
+            if (stage == Stage::FirstRowGiven)
+                for (int n : Fading::Given(stage, german))
+                    QCOMPARE(german[std::size_t(n - 1)].b, p.multiplier / 10);
         }
     }
 
@@ -180,6 +230,9 @@ private slots:
         QTest::newRow("a demonstration during a repeat starts again")
             << "D N W W N D N N"
             << "rows, rows, rows, first row";
+        QTest::newRow("a demonstration during a repeat leaves the next stage its own repeat")
+            << "D N W W N D N W W N N"
+            << "rows, rows, rows, rows, first row";
     }
     void schedule() {
         QFETCH(QString, events);

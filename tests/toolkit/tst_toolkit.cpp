@@ -323,6 +323,24 @@ private slots:
         QCOMPARE(box->actionInterface()->actionNames(), QStringList());
     }
 
+    // A read-only box says so, and takes no edit from a screen reader either.
+    void readOnlyBoxRefusesAccessibleEdits() {
+        Boxes f;
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.a->setText(QStringLiteral("7"));
+        f.a->setReadOnly(true);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(f.a);
+        QVERIFY(box->state().readOnly && !box->state().editable);
+        box->editableTextInterface()->replaceText(0, 1, QStringLiteral("5"));
+        box->editableTextInterface()->insertText(0, QStringLiteral("5"));
+        box->editableTextInterface()->deleteText(0, 1);
+        box->setText(QAccessible::Value, QStringLiteral("5"));
+        QCOMPARE(f.a->text(), QStringLiteral("7"));
+        f.a->setReadOnly(false);
+        box->editableTextInterface()->replaceText(0, 1, QStringLiteral("5"));
+        QCOMPARE(f.a->text(), QStringLiteral("5"));
+    }
+
     // The learner's own edits are told apart from the program's.
     void editedFollowsOnlyTheLearnersChanges() {
         Boxes f;
