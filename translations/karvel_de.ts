@@ -285,6 +285,14 @@
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Das Verfahren noch nie gesehen? F2 zeigt es: Jeder Druck rechnet den nächsten Schritt in seinem Kästchen vor, in einer eigenen Farbe, und sagt die Rechnung dazu, ohne den Punktestand zu ändern. Nach einer bis zum Ende vorgerechneten Aufgabe kommen die nächsten halb fertig: zuerst mit beiden Zwischenergebnissen, die das Kind nur noch zusammenzählt, dann nur mit dem ersten, dann wieder ganze Aufgaben.</translation>
     </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>Das Rechenblatt folgt der Schule des Kindes, nach der Sprache, die Karvel zeigt: Auf Deutsch stehen die beiden Zahlen in einer Zeile, und zuerst wird mit den Zehnern des zweiten Faktors gerechnet, das Ergebnis endet unter ihnen; auf französischen, italienischen und niederländischen Blättern steht eine 0 an der Stelle, die die eingerückte Zeile frei lässt, auf spanischen ein Punkt. Mit der Option --worksheet wählt man das Blatt einer Schule, egal in welcher Sprache.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>Das deutsche Rechenblatt: die Zahlen in einer Zeile, die obere Zeile unter den Zehnern</translation>
+    </message>
 </context>
 <context>
     <name>ShowText</name>

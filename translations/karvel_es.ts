@@ -285,6 +285,14 @@
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>¿Nunca has visto el método? F2 lo enseña: cada pulsación hace el paso siguiente en su casilla, en un color propio, y dice la cuenta, sin tocar los puntos. Después de una operación enseñada hasta el final, las siguientes llegan a medio hacer: primero con los dos productos parciales, que el alumno solo tiene que sumar, luego solo con el primero, y después otra vez operaciones enteras.</translation>
     </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>La hoja sigue la escuela del niño, según el idioma de Karvel: en alemán los dos números van en una sola línea y primero se trabaja la fila de las decenas del multiplicador, que termina debajo de ellas; en las hojas francesas, italianas y neerlandesas va un 0 en el lugar que deja libre la fila corrida, en las españolas un puntito. La opción --worksheet elige la hoja de una escuela sea cual sea el idioma.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>La hoja alemana: los números en una línea, la fila de arriba debajo de las decenas</translation>
+    </message>
 </context>
 <context>
     <name>ShowText</name>

@@ -285,6 +285,14 @@
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Jamais vu la méthode&#xa0;? F2 la montre&#xa0;: chaque appui fait l&apos;étape suivante dans sa case, dans une couleur à part, et dit le calcul, sans toucher aux points. Après un calcul montré jusqu&apos;au bout, les suivants arrivent en partie faits&#xa0;: d&apos;abord avec les deux produits partiels, que l&apos;élève n&apos;a plus qu&apos;à additionner, puis avec le premier seulement, puis de nouveau des calculs entiers.</translation>
     </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>La feuille suit l&apos;école de l&apos;enfant, selon la langue de Karvel&#xa0;: en allemand, les deux nombres sont sur une seule ligne et on commence par la ligne des dizaines du multiplicateur, qui se termine sous elles&#xa0;; les feuilles françaises, italiennes et néerlandaises écrivent un 0 à la place laissée vide par le décalage, les espagnoles un point. L&apos;option --worksheet choisit la feuille d&apos;une école, quelle que soit la langue.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>La feuille allemande&#xa0;: les nombres sur une ligne, la ligne du haut sous les dizaines</translation>
+    </message>
 </context>
 <context>
     <name>ShowText</name>

@@ -285,6 +285,14 @@
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Non hai mai visto il metodo? F2 lo mostra: ogni pressione fa il passo successivo nella sua casella, in un colore tutto suo, e dice il calcolo, senza toccare i punti. Dopo un&apos;operazione mostrata fino alla fine, le successive arrivano in parte fatte: prima con i due prodotti parziali, che l&apos;alunno deve solo sommare, poi solo con il primo, poi di nuovo operazioni intere.</translation>
     </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>Il foglio segue la scuola del bambino, secondo la lingua di Karvel: in tedesco i due numeri stanno su una riga e si comincia dalla riga delle decine del moltiplicatore, che finisce sotto di esse; i fogli francesi, italiani e olandesi scrivono uno 0 nel posto lasciato vuoto dallo spostamento, quelli spagnoli un punto. L&apos;opzione --worksheet sceglie il foglio di una scuola, qualunque sia la lingua.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>Il foglio tedesco: i numeri su una riga, la riga di sopra sotto le decine</translation>
+    </message>
 </context>
 <context>
     <name>ShowText</name>

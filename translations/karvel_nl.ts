@@ -285,6 +285,14 @@
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>De methode nog nooit gezien? F2 laat hem zien: elke druk rekent de volgende stap in zijn vakje voor, in een eigen kleur, en zegt de berekening erbij, zonder dat de punten veranderen. Na een som die helemaal is voorgedaan, komen de volgende half af: eerst met beide tussenuitkomsten, die de leerling alleen nog optelt, dan alleen met de eerste, daarna weer hele sommen.</translation>
     </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>Het werkblad volgt de school van het kind, naar de taal van Karvel: in het Duits staan de twee getallen op één regel en komt eerst de rij van de tientallen van de vermenigvuldiger, die onder die tientallen eindigt; Franse, Italiaanse en Nederlandse werkbladen schrijven een 0 op de plaats die de opgeschoven rij leeg laat, Spaanse een stip. De optie --worksheet kiest het werkblad van een school, in welke taal ook.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>Het Duitse werkblad: de getallen op één regel, de bovenste rij onder de tientallen</translation>
+    </message>
 </context>
 <context>
     <name>ShowText</name>

@@ -285,6 +285,14 @@
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Nunca viu o método? F2 mostra: cada toque faz o passo seguinte no quadradinho dele, numa cor só dele, e diz a conta, sem mexer nos pontos. Depois de uma conta mostrada até o fim, as próximas já vêm em parte prontas: primeiro com os dois produtos parciais, que o aluno só precisa somar, depois só com o primeiro, e depois contas inteiras de novo.</translation>
     </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>A folha segue a escola da criança, pelo idioma do Karvel: em alemão os dois números ficam numa linha só e primeiro se faz a linha das dezenas do multiplicador, que termina embaixo delas; as folhas francesas, italianas e holandesas escrevem um 0 na casa que a linha deslocada deixa vazia, as espanholas um ponto. A opção --worksheet escolhe a folha de uma escola, seja qual for o idioma.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>A folha alemã: os números numa linha, a linha de cima embaixo das dezenas</translation>
+    </message>
 </context>
 <context>
     <name>ShowText</name>
