@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "colors.h"
 #include "karvelf1.h"
 #include "translations.h"
 
@@ -200,9 +201,13 @@ void TKarvelf1::ShowShiftMark() {
     laShiftMark->setFont(lowerRow->font());
     laShiftMark->setAlignment(Qt::AlignCenter);
     laShiftMark->setGeometry(QRect(QPoint(onesColumn->x(), lowerRow->y()), lowerRow->size()));
+    // On the given digits' own pale blue, flat: it reads at 7.6:1 in any colour scheme, and no
+    // frame makes it look like a box to click.
     QPalette p = laShiftMark->palette();
     p.setColor(QPalette::WindowText, kGivenText);
+    p.setColor(QPalette::Window, ToQColor(clGiven));
     laShiftMark->setPalette(p);
+    laShiftMark->setAutoFillBackground(true);
     laShiftMark->setText(mark);
     const QString said =
         mark == QLatin1String("0")

@@ -8,6 +8,7 @@
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
+#include "worksheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -617,7 +618,8 @@ private slots:
         Window w(147, 32);
         QVERIFY(w.ok);
         QStringList faults;
-        const auto read = [&](const QString &state, const QList<QWidget *> &controls) {
+        const auto readIn = [&](const Window &w, const QString &state,
+                                const QList<QWidget *> &controls) {
             const QImage shot = w->grab().toImage();
             for (QWidget *c : controls) {
                 // Inside a boxed control's frame; a label's own rectangle.
@@ -630,6 +632,9 @@ private slots:
                 if (r.contrast < 4.5)
                     faults << Describe(state + QStringLiteral(", ") + c->objectName(), r);
             }
+        };
+        const auto read = [&](const QString &state, const QList<QWidget *> &controls) {
+            readIn(w, state, controls);
         };
         QList<QWidget *> lines{w->laMsgs1, w->laMsgs2,     w->LabelScore,
                                w->Label6,  w->laCopyright, w->laAdvert};
@@ -682,6 +687,18 @@ private slots:
         w.Menu(w->NewProblem1);
         read(QStringLiteral("part-done"),
              {w->Edit6, w->Edit7, w->Edit8, w->Edit9, w->Edit10, w->Edit11, w->laHelp});
+
+        // The schools' own marks: the 0 and the dot in the shifted place, the German sign.
+        const auto anyLanguage = qScopeGuard([] { ChooseWorksheet(nullptr); });
+        for (const char *school : {"fr", "es", "de"}) {
+            ChooseWorksheet(FindWorksheet(QLatin1String(school)));
+            Window marked(147, 32);
+            QVERIFY(marked.ok);
+            QList<QWidget *> marks{marked->Label6};
+            if (marked->laShiftMark)
+                marks << marked->laShiftMark;
+            readIn(marked, QLatin1String(school), marks);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
