@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -121,6 +122,19 @@ const std::array<QString, 11> kPlace{QString(),
                                      QStringLiteral("the tens of the answer"),
                                      QStringLiteral("the hundreds of the answer"),
                                      QStringLiteral("the thousands of the answer")};
+// On the German worksheet the rows stand a column further left: the upper row from the tens,
+// the lower row from the ones.
+const std::array<QString, 11> kGermanPlace{QString(),
+                                           QStringLiteral("the tens of the first row"),
+                                           QStringLiteral("the hundreds of the first row"),
+                                           QStringLiteral("the thousands of the first row"),
+                                           QStringLiteral("the ones of the second row"),
+                                           QStringLiteral("the tens of the second row"),
+                                           QStringLiteral("the hundreds of the second row"),
+                                           QStringLiteral("the ones of the answer"),
+                                           QStringLiteral("the tens of the answer"),
+                                           QStringLiteral("the hundreds of the answer"),
+                                           QStringLiteral("the thousands of the answer")};
 
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);
@@ -238,10 +252,17 @@ StepHelp &HelpForStep(Expected &e) {
     return e.hint;
 }
 
+// The worksheet the campaign runs on: the English one, or the German one the option picks.
+const PaperMethod::WorksheetLayout *campaignLayout = &PaperMethod::EnglishLayout;
+
+const std::array<QRect, 16> &BoxGeometry() {
+    return campaignLayout == &PaperMethod::GermanLayout ? kGermanBoxGeometry : kBoxGeometry;
+}
+
 PaperMethod::Diagnosis DiagnoseEntry(const Expected &e, const QString &entry) {
     const int n1 = e.digit[1] * 100 + e.digit[2] * 10 + e.digit[3];
     const int n2 = e.digit[4] * 10 + e.digit[5];
-    return PaperMethod::Diagnose({n1, n2}, e.progress, entry.toStdString());
+    return PaperMethod::Diagnose({n1, n2}, e.progress, entry.toStdString(), *campaignLayout);
 }
 
 // What a slip text tells besides the slip: the whole result gives the digit; the carry
@@ -891,7 +912,7 @@ Outcome Campaign::ClickAt(QPoint client, bool twice, const QString &what) {
 }
 
 Outcome Campaign::ClickBox(int k, bool twice) {
-    return ClickAt(kBoxGeometry[k].center(), twice, QStringLiteral("Edit%1").arg(k));
+    return ClickAt(BoxGeometry()[k].center(), twice, QStringLiteral("Edit%1").arg(k));
 }
 
 // The accessibility action Press on box k: what a click does, for a box that shows.
@@ -1139,7 +1160,7 @@ Outcome Campaign::Restart() {
 Outcome Campaign::ScoreTop() {
     const int box = kStepBox[std::clamp<int>(W()->Progress, 1, 10)];
     if (W()->SolutionProgress != RtBoxNotChosen ||
-        HitAt(kBoxGeometry[box].center()) != W()->EditBox(box))
+        HitAt(BoxGeometry()[box].center()) != W()->EditBox(box))
         return ClickBox(box, false);
     const qint32 score = kTopScore - Pick(7);
     W()->Score = score;
@@ -1325,10 +1346,13 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     const int p = shownStep ? e.shownStep : std::clamp(e.progress, 1, 10);
     const int box = kStepBox[p];
     // The product of a step of a partial product: a digit of the multiplicand, right to left,
-    // times the multiplier's units for the first row and its tens for the second.
+    // times the multiplier's units for the first row and its tens for the second; the other way
+    // round on the German worksheet.
+    const bool german = campaignLayout == &PaperMethod::GermanLayout;
+    const int multiplierDigit = (p <= 3) != german ? 5 : 4;
     const QString product =
         p <= 6
-            ? QStringLiteral("%1 × %2").arg(e.digit[3 - (p - 1) % 3]).arg(e.digit[p <= 3 ? 5 : 4])
+            ? QStringLiteral("%1 × %2").arg(e.digit[3 - (p - 1) % 3]).arg(e.digit[multiplierDigit])
             : QString();
     bool ok = false;
     switch (e.help) {
@@ -1336,8 +1360,10 @@ QString Campaign::HelpLineFault(const Expected &e) const {
         ok = line.isEmpty();
         break;
     case HelpLine::NextBox:
-        ok = line.startsWith(QStringLiteral("Next: %1: %2").arg(kPlace[p], product)) &&
-             line.endsWith(QLatin1Char('.'));
+        ok =
+            line.startsWith(
+                QStringLiteral("Next: %1: %2").arg((german ? kGermanPlace : kPlace)[p], product)) &&
+            line.endsWith(QLatin1Char('.'));
         break;
     case HelpLine::YouWrote: {
         const QString quoted = QStringLiteral("You wrote ") + e.hint.entry;
@@ -1517,15 +1543,16 @@ QString Campaign::RulesFault() const {
 
     // The worksheet stays where it was laid out, whatever the window's size.
     for (int k = 1; k <= 15; ++k)
-        if (w->EditBox(k)->geometry() != kBoxGeometry[k])
+        if (w->EditBox(k)->geometry() != BoxGeometry()[k])
             return QStringLiteral("Edit%1 moved to %2,%3 %4x%5")
                 .arg(k)
                 .arg(w->EditBox(k)->x())
                 .arg(w->EditBox(k)->y())
                 .arg(w->EditBox(k)->width())
                 .arg(w->EditBox(k)->height());
-    if (w->Panel1->geometry() != QRect(64, 192, 192, 6) ||
-        w->Panel2->geometry() != QRect(64, 296, 192, 6) ||
+    const bool german = campaignLayout == &PaperMethod::GermanLayout;
+    if (w->Panel1->geometry() != (german ? QRect(80, 184, 256, 6) : QRect(64, 192, 192, 6)) ||
+        w->Panel2->geometry() != (german ? QRect(152, 288, 184, 6) : QRect(64, 296, 192, 6)) ||
         w->buCloseAbout->geometry() != kCloseButtonGeometry || w->Memo1->y() != 0 ||
         w->Memo1->height() != 330)
         return QStringLiteral("a rule, the panel's button or the memo moved");
@@ -1676,8 +1703,15 @@ class TstCampaign : public QObject {
 private slots:
     void init();
     void cleanup();
+    void randomLearnerKeepsEveryRule_data();
     void randomLearnerKeepsEveryRule();
 };
+
+void TstCampaign::randomLearnerKeepsEveryRule_data() {
+    QTest::addColumn<QString>("worksheet");
+    QTest::newRow("English worksheet") << QStringLiteral("en");
+    QTest::newRow("German worksheet") << QStringLiteral("de");
+}
 
 void TstCampaign::init() {
     // Those notes aside, any Qt warning is a fault.
@@ -1690,6 +1724,15 @@ void TstCampaign::cleanup() {
 }
 
 void TstCampaign::randomLearnerKeepsEveryRule() {
+    QFETCH(QString, worksheet);
+    const SchoolWorksheet *school = FindWorksheet(worksheet);
+    QVERIFY(school);
+    ChooseWorksheet(school);
+    campaignLayout = school->layout;
+    const auto english = qScopeGuard([] {
+        ChooseWorksheet(nullptr);
+        campaignLayout = &PaperMethod::EnglishLayout;
+    });
     const quint64 seed = FromEnvironment("KARVEL_SOAK_SEED", kDefaultSeed);
     const qint64 count = qint64(FromEnvironment("KARVEL_SOAK_ACTIONS", kDefaultActions));
     QElapsedTimer clock;
