@@ -18,6 +18,9 @@ public:
     static QString Place(const PaperMethod::Step &s);
     // Which box comes next and what is worked out there, without the result.
     static QString Next(const PaperMethod::Step &s);
+    // At the first step of the row of the multiplier's tens digit, why that row starts under
+    // the tens; else empty. The work and the working end with it.
+    static QString RowStart(const PaperMethod::Step &s);
     // The work to do in the step's box, without the result. `shift` is the way the layout
     // shifts the lower row, which a column with one digit has to explain.
     static QString Work(const PaperMethod::Step &s,
@@ -44,5 +47,8 @@ public:
 
 private:
     static QString ShortWork(const PaperMethod::Step &s);
+    static QString WithRowStart(const PaperMethod::Step &s, const QString &text);
+    static QString OneRowSlip(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d,
+                              const QString &wrote);
     static QString WorkingOverEntry(const PaperMethod::Step &s);
 };

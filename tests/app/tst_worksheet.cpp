@@ -248,7 +248,7 @@ private slots:
             QCOMPARE(name(11), german ? w->WorkBoxName(Row::Second, Column::Ones)
                                       : w->WorkBoxName(Row::Second, Column::Tens));
             if (language == QLatin1String("de") && german)
-                QCOMPARE(name(6), QStringLiteral("oberes Zwischenergebnis, Tausender"));
+                QCOMPARE(name(6), QStringLiteral("obere Zeile, Tausender"));
             if (language.isEmpty() && !german)
                 QCOMPARE(name(9), QStringLiteral("second partial product, thousands digit"));
 
