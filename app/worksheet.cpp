@@ -132,6 +132,7 @@ void TKarvelf1::PlaceWorksheet() {
                           kBox));
         }
     Panel1->setGeometry(geometry->ruleUnderProblem);
+    Panel1->setAccessibleName(tr("rule under the problem"));
     Panel2->setGeometry(geometry->ruleUnderRows);
 }
 

@@ -644,5 +644,9 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
         <translation>diese Zeile ist um eine Stelle nach links gerückt: ihre Einerstelle ist mit einem Punkt markiert</translation>
     </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>Strich unter der Aufgabe</translation>
+    </message>
 </context>
 </TS>

@@ -644,5 +644,9 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
         <translation>esta fila se corre un lugar a la izquierda: el lugar de las unidades lleva un puntito</translation>
     </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>raya debajo de la operación</translation>
+    </message>
 </context>
 </TS>

@@ -644,5 +644,9 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
         <translation>on décale cette ligne d&apos;un rang vers la gauche&#xa0;: le rang des unités est marqué d&apos;un point</translation>
     </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>trait sous l&apos;opération</translation>
+    </message>
 </context>
 </TS>

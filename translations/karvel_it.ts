@@ -644,5 +644,9 @@ Lì trovi anche come scrivere agli autori.</translation>
         <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
         <translation>questa riga si sposta di un posto a sinistra: il posto delle unità è segnato con un punto</translation>
     </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>linea sotto l&apos;operazione</translation>
+    </message>
 </context>
 </TS>

@@ -644,5 +644,9 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
         <translation>deze rij schuift één plaats naar links op: de plaats van de eenheden heeft een stip</translation>
     </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>streep onder de som</translation>
+    </message>
 </context>
 </TS>

@@ -644,5 +644,9 @@ Lá você também descobre como falar com os autores.</translation>
         <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
         <translation>esta linha anda uma casa para a esquerda: a casa das unidades tem um ponto</translation>
     </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>traço embaixo da conta</translation>
+    </message>
 </context>
 </TS>

@@ -247,8 +247,10 @@ private slots:
                                      : w->WorkBoxName(Row::First, Column::Hundreds));
             QCOMPARE(name(11), german ? w->WorkBoxName(Row::Second, Column::Ones)
                                       : w->WorkBoxName(Row::Second, Column::Tens));
-            if (language == QLatin1String("de") && german)
+            if (language == QLatin1String("de") && german) {
                 QCOMPARE(name(6), QStringLiteral("obere Zeile, Tausender"));
+                QCOMPARE(w->Panel1->accessibleName(), QStringLiteral("Strich unter der Aufgabe"));
+            }
             if (language.isEmpty() && !german)
                 QCOMPARE(name(9), QStringLiteral("second partial product, thousands digit"));
 

@@ -96,7 +96,10 @@ class Window:
         self.copyright = a.find("label", description=tr("copyright notice"))
         self.advert = a.find("label", description=tr("notice"))
         self.side_labels = [a.find("label", name=f"Label{k}") for k in range(1, 6)]
-        self.rules = [a.find("frame", name=tr("rule under the multiplier")),
+        # The German worksheet rules off the problem's one line.
+        first_rule = ("rule under the problem" if box_names is GERMAN_BOX_NAMES
+                      else "rule under the multiplier")
+        self.rules = [a.find("frame", name=tr(first_rule)),
                       a.find("frame", name=tr("rule under the second partial product"))]
         self.tr = tr
         self._memo = self._button = None
