@@ -101,6 +101,7 @@ void TKarvelf1::Hint1Click() {
     // Clicking the box again selects the wrong entry, so the digit typed next replaces it.
     if (wrongEntry)
         box->SelectAllOnNextClick();
+    PointAt(s, Pointer::Hint);
     ShowHelp(HintText::Working(s, wrongEntry), HelpCase::Asked, HintShown::Working);
 }
 
@@ -151,10 +152,12 @@ void TKarvelf1::ClearHint() {
     unheardHelp.clear();
     laHelp->hide();
     UnmarkBox();
+    StopPointing(Pointer::Hint);
 }
 
 // A move that finished the step, or changed the entry a hint spoke of, leaves that hint behind.
 void TKarvelf1::AfterMove() {
+    StopPointing(Pointer::Hint);
     if (SolutionProgress != RtBoxNotChosen)
         UnmarkBox(); // the choice recoloured the boxes
     if (helpLine == HelpLine::Empty)

@@ -38,6 +38,9 @@ inline constexpr TColor clHintMark = 0x80FFFF;
 // 7.6:1 whatever the colour scheme (9.5:1 on the hint's mark) and that no other state uses.
 inline constexpr TColor clGiven = 0xFFE2CF;
 inline const QColor kGivenText = QColor(0x0B, 0x3D, 0x91);
+// The two digits a step works, while a teacher would point at them: a pale green that no other
+// state of a box uses. Black reads on it at 16.6:1, the given digits' blue at 8.0:1.
+inline constexpr TColor clWorkMark = 0xCEEFC6;
 
 // The worksheet window. It owns every control and the whole exercise; the exercise engine's
 // methods live in exercise/, the shell's in app/.
@@ -198,6 +201,31 @@ private:
     bool showMark = false;       // it wears the hint's mark until the learner's next move
     bool showingLines = false;   // the message lines are Show me's until the learner takes over
     bool demonstrated = false;   // F2 worked this problem as a worked example, to its end
+
+    // app/pointing.cpp: what a teacher points at while a step is shown (F2) or its working
+    // given (F1): the step's two digits wear a mark until the next move, and a carry passed
+    // on stands small above the digit it goes to until the step that adds it is done. Which
+    // box shows which digit is answered there, and only there.
+    TEdit *MultiplicandBox(PaperMethod::Column column) const;
+    TEdit *MultiplierBox(PaperMethod::Column column) const;
+    TEdit *RowBox(PaperMethod::Row row, PaperMethod::Column column) const; // nullptr: no digit
+    QList<TEdit *> WorkedBoxes(const PaperMethod::Step &s) const;          // the upper digit first
+
+private:
+    enum class Pointer : quint8 { None, ShowMe, Hint };
+    void PointAt(const PaperMethod::Step &s, Pointer by);
+    void StopPointing(Pointer by);
+    void ForgetPointing();
+    void Unmark();
+    void PlaceCarries();
+
+    Pointer pointedBy = Pointer::None;
+    int pointedStep = 0; // the step whose digits wear the mark
+    QList<QPointer<TEdit>> pointedBoxes;
+    QList<TColor> pointedBoxColours;                      // what each wore before
+    std::bitset<PaperMethod::StepCount + 1> carriesShown; // the steps whose carry was shown
+    qint32 carriesN1 = 0, carriesN2 = 0;
+    QList<TLabel *> carryLabels; // built when a carry is first shown
 
 private:
     void ShowScore();

@@ -26,6 +26,7 @@ void TKarvelf1::LeaveAboutDisplay() {
     Panel2->show();
     if (laShiftMark)
         laShiftMark->show();
+    PlaceCarries();
 }
 
 void TKarvelf1::NewProblem1Click() {

@@ -67,6 +67,7 @@ void TKarvelf1::Show1Click() {
         }
         EditBoxColor(clDefault);
         PaintGiven();
+        PointAt(*s, Pointer::ShowMe);
         // The last step's working stays on the help line; the message lines say how to go on.
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
@@ -77,6 +78,7 @@ void TKarvelf1::Show1Click() {
     SolutionProgress = RtBoxNotChosen;
     EditBoxColor(clSilver);
     PaintGiven();
+    PointAt(*s, Pointer::ShowMe);
     // Whatever the lines said of the learner's last move, or of a step now done, is gone.
     QStringList lines;
     if (starting)
@@ -109,9 +111,9 @@ void TKarvelf1::GiveStep(const Step &s) {
 // The given boxes keep their look whatever the handlers did to the colours of all ten.
 void TKarvelf1::PaintGiven() {
     for (int k = 6; k <= 15; ++k) {
-        if (!GivenBox(k))
-            continue;
         TEdit *box = EditBox(k);
+        if (!GivenBox(k) || (box->color() == clWorkMark && pointedBoxes.contains(box)))
+            continue;
         const TColor colour = showMark && box == shownBox ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
         if (box->color() == colour && box->palette().color(QPalette::Text) == kGivenText)
@@ -128,6 +130,7 @@ void TKarvelf1::PaintGiven() {
 void TKarvelf1::EndShowing() {
     showMark = false;
     PaintGiven();
+    StopPointing(Pointer::ShowMe);
 }
 
 // The learner takes over: the message lines are the drill's again. A move in a box has had its
@@ -182,6 +185,7 @@ void TKarvelf1::StartPartDone() {
     showMark = false;
     showingLines = false;
     demonstrated = false;
+    ForgetPointing();
     const Stage stage = fading.NextProblem();
     if (stage == Stage::Whole)
         return;

@@ -151,27 +151,27 @@ QString TKarvelf1::WorkBoxName(Row row, Column column) const {
     case Row::First:
         switch (column) {
         case Column::Ones:
-            return tr("first partial product, units digit");
+            return tr("first row, units digit");
         case Column::Tens:
-            return tr("first partial product, tens digit");
+            return tr("first row, tens digit");
         case Column::Hundreds:
-            return tr("first partial product, hundreds digit");
+            return tr("first row, hundreds digit");
         case Column::Thousands:
             break;
         }
-        return tr("first partial product, thousands digit");
+        return tr("first row, thousands digit");
     case Row::Second:
         switch (column) {
         case Column::Ones:
-            return tr("second partial product, units digit");
+            return tr("second row, units digit");
         case Column::Tens:
-            return tr("second partial product, tens digit");
+            return tr("second row, tens digit");
         case Column::Hundreds:
-            return tr("second partial product, hundreds digit");
+            return tr("second row, hundreds digit");
         case Column::Thousands:
             break;
         }
-        return tr("second partial product, thousands digit");
+        return tr("second row, thousands digit");
     case Row::Answer:
         break;
     }

@@ -401,7 +401,7 @@
         <translation>Strich unter dem zweiten Faktor</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>Strich unter der unteren Zeile</translation>
     </message>
     <message>
@@ -429,27 +429,27 @@
         <translation>zweiter Faktor, Einer</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>obere Zeile, Hunderter</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>obere Zeile, Zehner</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>obere Zeile, Einer</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>untere Zeile, Tausender</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>untere Zeile, Hunderter</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>untere Zeile, Zehner</translation>
     </message>
     <message>
@@ -611,14 +611,6 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <translation>Zeig es mir</translation>
     </message>
     <message>
-        <source>first partial product, thousands digit</source>
-        <translation>obere Zeile, Tausender</translation>
-    </message>
-    <message>
-        <source>second partial product, units digit</source>
-        <translation>untere Zeile, Einer</translation>
-    </message>
-    <message>
         <source>this row is shifted one place to the left: its ones place holds a 0</source>
         <translation>diese Zeile ist um eine Stelle nach links gerückt: an ihrer Einerstelle steht eine 0</translation>
     </message>
@@ -647,6 +639,14 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>rule under the problem</source>
         <translation>Strich unter der Aufgabe</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>obere Zeile, Tausender</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>untere Zeile, Einer</translation>
     </message>
 </context>
 </TS>

@@ -401,7 +401,7 @@
         <translation>raya bajo el multiplicador</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>raya bajo la segunda fila</translation>
     </message>
     <message>
@@ -429,27 +429,27 @@
         <translation>multiplicador, cifra de las unidades</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>primera fila, cifra de las centenas</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>primera fila, cifra de las decenas</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>primera fila, cifra de las unidades</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>segunda fila, cifra de las unidades de millar</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>segunda fila, cifra de las centenas</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>segunda fila, cifra de las decenas</translation>
     </message>
     <message>
@@ -611,14 +611,6 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <translation>Enséñame</translation>
     </message>
     <message>
-        <source>first partial product, thousands digit</source>
-        <translation>primera fila, cifra de las unidades de millar</translation>
-    </message>
-    <message>
-        <source>second partial product, units digit</source>
-        <translation>segunda fila, cifra de las unidades</translation>
-    </message>
-    <message>
         <source>this row is shifted one place to the left: its ones place holds a 0</source>
         <translation>esta fila se corre un lugar a la izquierda: en el lugar de las unidades lleva un 0</translation>
     </message>
@@ -647,6 +639,14 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     <message>
         <source>rule under the problem</source>
         <translation>raya debajo de la operación</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>primera fila, cifra de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>segunda fila, cifra de las unidades</translation>
     </message>
 </context>
 </TS>

@@ -401,7 +401,7 @@
         <translation>trait sous le deuxième nombre</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>trait sous la deuxième ligne</translation>
     </message>
     <message>
@@ -429,27 +429,27 @@
         <translation>deuxième nombre, chiffre des unités</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>première ligne, chiffre des centaines</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>première ligne, chiffre des dizaines</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>première ligne, chiffre des unités</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>deuxième ligne, chiffre des milliers</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>deuxième ligne, chiffre des centaines</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>deuxième ligne, chiffre des dizaines</translation>
     </message>
     <message>
@@ -611,14 +611,6 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <translation>Montre-moi</translation>
     </message>
     <message>
-        <source>first partial product, thousands digit</source>
-        <translation>première ligne, chiffre des milliers</translation>
-    </message>
-    <message>
-        <source>second partial product, units digit</source>
-        <translation>deuxième ligne, chiffre des unités</translation>
-    </message>
-    <message>
         <source>this row is shifted one place to the left: its ones place holds a 0</source>
         <translation>on décale cette ligne d&apos;un rang vers la gauche&#xa0;: au rang des unités, on écrit un 0</translation>
     </message>
@@ -647,6 +639,14 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>rule under the problem</source>
         <translation>trait sous l&apos;opération</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>première ligne, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>deuxième ligne, chiffre des unités</translation>
     </message>
 </context>
 </TS>

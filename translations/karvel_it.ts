@@ -401,7 +401,7 @@
         <translation>linea sotto il moltiplicatore</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>linea sotto la seconda riga</translation>
     </message>
     <message>
@@ -429,27 +429,27 @@
         <translation>moltiplicatore, cifra delle unità</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>prima riga, cifra delle centinaia</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>prima riga, cifra delle decine</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>prima riga, cifra delle unità</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>seconda riga, cifra delle migliaia</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>seconda riga, cifra delle centinaia</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>seconda riga, cifra delle decine</translation>
     </message>
     <message>
@@ -611,14 +611,6 @@ Lì trovi anche come scrivere agli autori.</translation>
         <translation>Fammi vedere</translation>
     </message>
     <message>
-        <source>first partial product, thousands digit</source>
-        <translation>prima riga, cifra delle migliaia</translation>
-    </message>
-    <message>
-        <source>second partial product, units digit</source>
-        <translation>seconda riga, cifra delle unità</translation>
-    </message>
-    <message>
         <source>this row is shifted one place to the left: its ones place holds a 0</source>
         <translation>questa riga si sposta di un posto a sinistra: al posto delle unità c&apos;è uno 0</translation>
     </message>
@@ -647,6 +639,14 @@ Lì trovi anche come scrivere agli autori.</translation>
     <message>
         <source>rule under the problem</source>
         <translation>linea sotto l&apos;operazione</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>prima riga, cifra delle migliaia</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>seconda riga, cifra delle unità</translation>
     </message>
 </context>
 </TS>

@@ -401,7 +401,7 @@
         <translation>streep onder het tweede getal</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>streep onder de tweede rij</translation>
     </message>
     <message>
@@ -429,27 +429,27 @@
         <translation>tweede getal, eenheden</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>eerste rij, honderdtallen</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>eerste rij, tientallen</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>eerste rij, eenheden</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>tweede rij, duizendtallen</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>tweede rij, honderdtallen</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>tweede rij, tientallen</translation>
     </message>
     <message>
@@ -611,14 +611,6 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <translation>Laat het zien</translation>
     </message>
     <message>
-        <source>first partial product, thousands digit</source>
-        <translation>eerste rij, duizendtallen</translation>
-    </message>
-    <message>
-        <source>second partial product, units digit</source>
-        <translation>tweede rij, eenheden</translation>
-    </message>
-    <message>
         <source>this row is shifted one place to the left: its ones place holds a 0</source>
         <translation>deze rij schuift één plaats naar links op: op de plaats van de eenheden staat een 0</translation>
     </message>
@@ -647,6 +639,14 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     <message>
         <source>rule under the problem</source>
         <translation>streep onder de som</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>eerste rij, duizendtallen</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>tweede rij, eenheden</translation>
     </message>
 </context>
 </TS>

@@ -401,7 +401,7 @@
         <translation>traço embaixo do segundo fator</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>traço embaixo da segunda linha</translation>
     </message>
     <message>
@@ -429,27 +429,27 @@
         <translation>segundo fator, algarismo das unidades</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>primeira linha, algarismo das centenas</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>primeira linha, algarismo das dezenas</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>primeira linha, algarismo das unidades</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>segunda linha, algarismo das unidades de milhar</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>segunda linha, algarismo das centenas</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>segunda linha, algarismo das dezenas</translation>
     </message>
     <message>
@@ -611,14 +611,6 @@ Lá você também descobre como falar com os autores.</translation>
         <translation>Mostre como</translation>
     </message>
     <message>
-        <source>first partial product, thousands digit</source>
-        <translation>primeira linha, algarismo das unidades de milhar</translation>
-    </message>
-    <message>
-        <source>second partial product, units digit</source>
-        <translation>segunda linha, algarismo das unidades</translation>
-    </message>
-    <message>
         <source>this row is shifted one place to the left: its ones place holds a 0</source>
         <translation>esta linha anda uma casa para a esquerda: na casa das unidades fica um 0</translation>
     </message>
@@ -647,6 +639,14 @@ Lá você também descobre como falar com os autores.</translation>
     <message>
         <source>rule under the problem</source>
         <translation>traço embaixo da conta</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>primeira linha, algarismo das unidades de milhar</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>segunda linha, algarismo das unidades</translation>
     </message>
 </context>
 </TS>

@@ -252,7 +252,7 @@ private slots:
                 QCOMPARE(w->Panel1->accessibleName(), QStringLiteral("Strich unter der Aufgabe"));
             }
             if (language.isEmpty() && !german)
-                QCOMPARE(name(9), QStringLiteral("second partial product, thousands digit"));
+                QCOMPARE(name(9), QStringLiteral("second row, thousands digit"));
 
             QStringList problems = TextFitProblems(*w.w);
             while (w->SolutionProgress != Done)

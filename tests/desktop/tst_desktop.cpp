@@ -695,8 +695,8 @@ private slots:
              {w->Edit6, w->Edit7, w->Edit8, w->Edit9, w->Edit10, w->Edit11, w->laHelp});
 
         // The schools' own marks: the 0 and the dot in the shifted place, the German sign.
-        const auto anyLanguage = qScopeGuard([] { ChooseWorksheet(nullptr); });
         for (const char *school : {"fr", "es", "de"}) {
+            const auto anyLanguage = qScopeGuard([] { ChooseWorksheet(nullptr); });
             ChooseWorksheet(FindWorksheet(QLatin1String(school)));
             Window marked(147, 32);
             QVERIFY(marked.ok);
@@ -705,6 +705,55 @@ private slots:
                 marks << marked->laShiftMark;
             readIn(marked, QLatin1String(school), marks);
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // What F2 points at: the digits being worked, on the problem's own boxes, on a given
+        // digit and on the learner's own, and the small carry; the mark looks like no other
+        // state of a box. On 147 x 32 with step 2 shown: 1 x 3 with the 1 carried to it, then
+        // 9 + 1 over the given 9 and the learner's 1, carrying 1.
+        Window p(147, 32);
+        QVERIFY(p.ok);
+        const auto carries = [&] {
+            QList<QWidget *> shown;
+            for (TLabel *c : p->centralWidget()->findChildren<TLabel *>(QStringLiteral("laCarry")))
+                if (c->isVisible())
+                    shown << c;
+            return shown;
+        };
+        const auto showUpTo = [&](int step) {
+            while (p->Progress < step)
+                p.WorkStep();
+            QTest::keyClick(p.w, Qt::Key_F2);
+        };
+        showUpTo(2);
+        showUpTo(6);
+        const auto readShown = [&](const QString &state, const QList<QWidget *> &controls) {
+            const QImage shot = p->grab().toImage();
+            for (QWidget *c : controls) {
+                const int inset = qobject_cast<QLabel *>(c) ? 0 : 3;
+                QRect area = c->rect().adjusted(inset, inset, -inset, -inset);
+                area.moveTopLeft(c->mapTo(p.w, area.topLeft()));
+                const Reading r = ReadContrast(shot, area);
+                if (r.contrast < 4.5)
+                    faults << Describe(state + QStringLiteral(", ") + c->objectName(), r);
+            }
+        };
+        QCOMPARE(p->Edit1->color(), clWorkMark);
+        QCOMPARE(carries().size(), 1);
+        readShown(QStringLiteral("worked, a product"),
+                  QList<QWidget *>{p->Edit1, p->Edit4, p->Edit3, p->laHelp} + carries());
+        const QColor worked = p.Shade(p->Edit1);
+        for (const QColor &other :
+             {QColor(192, 192, 192), QColor(0xFF, 0xFF, 0x80), given,
+              QApplication::palette().color(QPalette::Base), p.Shade(p->Edit3)})
+            QVERIFY2(worked != other, qPrintable(worked.name()));
+        showUpTo(8);
+        QVERIFY(p->GivenBox(7) && !p->GivenBox(11));
+        QCOMPARE(p->Edit7->color(), clWorkMark);
+        QCOMPARE(p->Edit11->color(), clWorkMark);
+        QCOMPARE(carries().size(), 1);
+        readShown(QStringLiteral("worked, a sum"),
+                  QList<QWidget *>{p->Edit7, p->Edit11, p->Edit14, p->laHelp} + carries());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -154,6 +154,24 @@ class Listener:
         self.c.expect(f"... {BOX_NAMES[k]!r} has the focus", k, self.focused_box)
 
 
+def carries_passed(d):
+    """The carry each of the ten steps passes on, from the five problem digits: the two rows of
+    products from the ones, then the columns of the sum."""
+    passed = []
+    for multiplier in (d[4], d[3]):
+        carry = 0
+        for digit in (d[2], d[1], d[0]):
+            carry = (digit * multiplier + carry) // 10
+            passed.append(carry)
+    want = expected_digits(d)
+    columns = [(want[8],), (want[7], want[11]), (want[6], want[10]), (want[9],)]
+    carry = 0
+    for column in columns:
+        carry = (sum(column) + carry) // 10
+        passed.append(carry)
+    return passed
+
+
 def main(argv):
     if len(argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -310,7 +328,23 @@ def main(argv):
         checks.expect("... its digit given in its box", str(want[7]), lambda: w.box_text(7))
         checks.expect("... and the score unchanged", f"Score is {score}",
                       lambda: w.a.name(w.score))
-        say.press("F2 eight times more: the last step and how to go on", ["F2"] * 8,
+        # The rest one press at a time: a carry passed on is heard with the working, and stands
+        # small on the sheet above the digit it goes to, where the screen reader finds it.
+        passed = carries_passed(d)
+        heard = 0
+        for step in range(3, 10):
+            carry = passed[step - 1]
+            if not carry:
+                w.key("F2")
+                continue
+            say.press(f"F2: step {step} shown, carrying {carry}", ["F2"], [f"{carry} is carried."])
+            checks.expect(f"... and a small {carry} on the sheet", True,
+                          lambda c=carry: any(w.a.name(n) == str(c) and w.a.showing(n)
+                                              for n in w.a.descendants()
+                                              if n.getRoleName() == "label"))
+            heard += 1
+        print(f"      {heard} carries passed on in steps 3 to 9 of this problem", flush=True)
+        say.press("F2: the last step and how to go on", ["F2"],
                   ["goes in the box.", "That is how it is done.",
                    "Click 'New problem' and try one yourself."])
         say.menu_bar()

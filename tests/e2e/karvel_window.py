@@ -19,18 +19,18 @@ MENU_BAR_HEIGHT = 20
 BOX_NAMES = {
     1: "multiplicand, hundreds digit", 2: "multiplicand, tens digit",
     3: "multiplicand, units digit", 4: "multiplier, tens digit", 5: "multiplier, units digit",
-    6: "first partial product, hundreds digit", 7: "first partial product, tens digit",
-    8: "first partial product, units digit", 9: "second partial product, thousands digit",
-    10: "second partial product, hundreds digit", 11: "second partial product, tens digit",
+    6: "first row, hundreds digit", 7: "first row, tens digit",
+    8: "first row, units digit", 9: "second row, thousands digit",
+    10: "second row, hundreds digit", 11: "second row, tens digit",
     12: "answer, thousands digit", 13: "answer, hundreds digit", 14: "answer, tens digit",
     15: "answer, units digit",
 }
 # On the German worksheet the rows stand one column further right than in the English one: the
 # upper row from the thousands to the tens, the lower row from the hundreds to the ones.
 GERMAN_BOX_NAMES = {**BOX_NAMES, **{
-    6: "first partial product, thousands digit", 7: "first partial product, hundreds digit",
-    8: "first partial product, tens digit", 9: "second partial product, hundreds digit",
-    10: "second partial product, tens digit", 11: "second partial product, units digit",
+    6: "first row, thousands digit", 7: "first row, hundreds digit",
+    8: "first row, tens digit", 9: "second row, hundreds digit",
+    10: "second row, tens digit", 11: "second row, units digit",
 }}
 # Where the boxes stand in the client area, for when the tree gives no extents.
 BOX_LAYOUT = {1: (121, 104), 2: (168, 104), 3: (216, 104), 4: (168, 152), 5: (216, 152),
@@ -38,8 +38,7 @@ BOX_LAYOUT = {1: (121, 104), 2: (168, 104), 3: (216, 104), 4: (168, 152), 5: (21
               11: (168, 256), 12: (64, 320), 13: (120, 320), 14: (168, 320), 15: (216, 320)}
 BOX_SIZE = (40, 32)
 ANSWER_BOXES = list(range(6, 16))
-# The paper method: the first partial product right to left, the second one likewise, then the
-# sum.
+# The paper method: the first row right to left, the second one likewise, then the sum.
 STEP_BOXES = [8, 7, 6, 11, 10, 9, 15, 14, 13, 12]
 
 RIGHT_BOX = ("Right box, yes", "Now enter correct digit for that box.")
@@ -100,7 +99,7 @@ class Window:
         first_rule = ("rule under the problem" if box_names is GERMAN_BOX_NAMES
                       else "rule under the multiplier")
         self.rules = [a.find("frame", name=tr(first_rule)),
-                      a.find("frame", name=tr("rule under the second partial product"))]
+                      a.find("frame", name=tr("rule under the second row"))]
         self.tr = tr
         self._memo = self._button = None
         # Keyed by the English caption, so drivers read the same in every language.

@@ -144,6 +144,35 @@ const std::array<QString, 11> kGermanPlace{QString(),
                                            QStringLiteral("the hundreds of the answer"),
                                            QStringLiteral("the thousands of the answer")};
 
+// The boxes of the two digits a step works, which wear their mark while the step is shown:
+// a product's multiplicand digit (right to left) and multiplier digit (units, then tens), a
+// sum's digits of the two rows in its column.
+// The worksheet the campaign runs on: the English one, or the German one the option picks.
+const PaperMethod::WorksheetLayout *campaignLayout = &PaperMethod::EnglishLayout;
+
+std::vector<int> WorkedBoxes(int step) {
+    if (step < 1 || step > 10)
+        return {};
+    // The German upper row multiplies by the tens and stands a column further left.
+    const bool german = campaignLayout == &PaperMethod::GermanLayout;
+    if (step <= 6)
+        return {3 - (step - 1) % 3, (step <= 3) != german ? 5 : 4};
+    const int english[2][4] = {{8, 7, 6, 0}, {0, 11, 10, 9}};
+    const int germanRows[2][4] = {{0, 8, 7, 6}, {11, 10, 9, 0}};
+    const auto &rows = german ? germanRows : english;
+    const int(&firstRow)[4] = rows[0];
+    const int(&secondRow)[4] = rows[1];
+    std::vector<int> boxes;
+    for (int k : {firstRow[step - 7], secondRow[step - 7]})
+        if (k)
+            boxes.push_back(k);
+    return boxes;
+}
+
+bool Contains(const std::vector<int> &boxes, int k) {
+    return std::find(boxes.begin(), boxes.end(), k) != boxes.end();
+}
+
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);
 }
@@ -259,9 +288,6 @@ StepHelp &HelpForStep(Expected &e) {
     }
     return e.hint;
 }
-
-// The worksheet the campaign runs on: the English one, or the German one the option picks.
-const PaperMethod::WorksheetLayout *campaignLayout = &PaperMethod::EnglishLayout;
 
 const std::array<QRect, 16> &BoxGeometry() {
     return campaignLayout == &PaperMethod::GermanLayout ? kGermanBoxGeometry : kBoxGeometry;
@@ -1309,16 +1335,34 @@ QString Campaign::ExpectedFault(const Expected &e) const {
     if (w->laMsgs2->text() != e.instruction)
         diffs
             << QStringLiteral("laMsgs2 '%1', expected '%2'").arg(w->laMsgs2->text(), e.instruction);
+    // The digits F2 last worked wear their mark while its step does; F1's working may have
+    // marked the current step's until the learner's next move; no other box wears it.
+    const std::vector<int> shownWork = e.shown ? WorkedBoxes(e.shownStep) : std::vector<int>();
+    const std::vector<int> hintWork =
+        e.help == HelpLine::Working ? WorkedBoxes(e.progress) : std::vector<int>();
+    const auto worked = [&](int k) {
+        return w->EditBox(k)->color() == clWorkMark && !e.panelOpen &&
+               (Contains(shownWork, k) || Contains(hintWork, k));
+    };
+    for (int k = 1; k <= 15; ++k) {
+        const bool wears = w->EditBox(k)->color() == clWorkMark;
+        if (wears != worked(k) || (Contains(shownWork, k) && !wears && !e.panelOpen))
+            diffs << QStringLiteral("Edit%1 %2 the mark of the digits worked")
+                         .arg(k)
+                         .arg(wears ? "wears" : "without");
+    }
     for (int k = 6; k <= 15; ++k) {
         if (w->GivenBox(k) != e.given[k])
             diffs << QStringLiteral("Edit%1 %2 given").arg(k).arg(e.given[k] ? "not" : "wrongly");
-        else if (e.given[k] && w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
+        else if (e.given[k] && !worked(k) &&
+                 w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
             diffs << QStringLiteral("Edit%1 given and %2 the mark of the step F2 worked")
                          .arg(k)
                          .arg(k == e.shown ? "without" : "with");
     }
     for (int k = 6; k <= 15; ++k)
-        if (!e.given[k] && (w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
+        if (!e.given[k] && !worked(k) &&
+            (w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
             diffs << QStringLiteral("Edit%1 %2, expected %3")
                          .arg(k)
                          .arg(e.defaultColour[k] ? "silver" : "default colour")
@@ -1483,7 +1527,8 @@ QString Campaign::RulesFault() const {
             const bool onMark =
                 box == w->ShownBox() && box->color() == clHintMark && base == kMarkBase && !panel;
             const bool given = box->color() == clGiven && base == kGivenBase;
-            if (!(onMark || given) || box->palette().color(QPalette::Text) != kGivenText)
+            const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel;
+            if (!(onMark || given || worked) || box->palette().color(QPalette::Text) != kGivenText)
                 return QStringLiteral("the given Edit%1 is %2 (base %3, text %4)")
                     .arg(k)
                     .arg(box->color(), 0, 16)
@@ -1500,8 +1545,11 @@ QString Campaign::RulesFault() const {
         const QColor base = box->palette().color(QPalette::Base);
         const QColor defaultBase = QApplication::palette(box).color(QPalette::Base);
         const bool marked = k == markable && box->color() == clHintMark && base == kMarkBase;
-        const bool ok = wantDefault ? box->color() == clDefault && base == defaultBase
-                                    : marked || (box->color() == clSilver && base == silver);
+        // A row's digit being worked in a sum.
+        const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel && k <= 11;
+        const bool ok =
+            worked || (wantDefault ? box->color() == clDefault && base == defaultBase
+                                   : marked || (box->color() == clSilver && base == silver));
         if (!ok)
             return QStringLiteral("Edit%1 is %2 (base %3) at step %4, state %5")
                 .arg(k)
@@ -1526,7 +1574,7 @@ QString Campaign::RulesFault() const {
         return QStringLiteral("the help line '%1' %2 with the panel %3")
             .arg(w->laHelp->text(), w->laHelp->isHidden() ? "hidden" : "shown",
                  panel ? "open" : "closed");
-    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 40))
+    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 34))
         return QStringLiteral("window width %1: the help line at %2,%3 %4x%5")
             .arg(w->width())
             .arg(w->laHelp->x())
