@@ -135,6 +135,7 @@ struct Expected {
     int cleanRun = 0;
 };
 
+// A step, or a box, among others.
 bool Contains(const std::vector<int> &steps, int step) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
@@ -212,10 +213,6 @@ std::vector<int> WorkedBoxes(int step) {
         if (k)
             boxes.push_back(k);
     return boxes;
-}
-
-bool Contains(const std::vector<int> &boxes, int k) {
-    return std::find(boxes.begin(), boxes.end(), k) != boxes.end();
 }
 
 void Inc(Expected &e, int amount) {
