@@ -33,7 +33,7 @@ bool TKarvelf1::StartFindTheSlip(Stage stage) {
     EndFindTheSlip();
     if (!findTheSlip.NextProblem(stage, std::exchange(slipAsked, false)))
         return false;
-    slipPaper = FindTheSlip::Draw({N[1], N[2]}, EnglishLayout, [](int n) { return Random(n); });
+    slipPaper = FindTheSlip::Draw({N[1], N[2]}, worksheetLayout, [](int n) { return Random(n); });
     // A problem no slip can be planted in stays a problem like any other.
     if (!slipPaper)
         return false;
@@ -74,7 +74,7 @@ void TKarvelf1::SlipWrongBox(QObject *Sender) {
     int step = 0;
     for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
         if (EditBox(k) == Sender)
-            step = EnglishLayout.StepOfBox(k);
+            step = worksheetLayout.StepOfBox(k);
     const auto &follows = slipPaper->follows;
     if (std::find(follows.begin(), follows.end(), step) != follows.end()) {
         slipReplyShown = true;
@@ -119,9 +119,10 @@ int TKarvelf1::MoveOnFromStep(int step) {
         if (slipPhase == SlipPhase::Mending && step == slipPaper->step) {
             MendSlip();
             // Named once the move has been judged and its reply stands.
-            const Step s = WorkOut({N[1], N[2]})[std::size_t(step - 1)];
+            const Step s = WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(step - 1)];
             slipNaming =
-                HintText::Slip(s, slipPaper->slip.reading, QString::number(slipPaper->slip.digit));
+                HintText::Slip(s, slipPaper->slip.reading, QString::number(slipPaper->slip.digit),
+                               worksheetLayout.LowerRowShift());
         }
         next = NextOwnStep(step);
     }
@@ -179,7 +180,7 @@ bool TKarvelf1::SlipShowMe() {
         findTheSlip.Helped();
     if (!slipPaper || SolutionProgress == Done || Progress < 1 || Progress > StepCount)
         return false;
-    const Step s = WorkOut({N[1], N[2]})[std::size_t(Progress - 1)];
+    const Step s = WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
     GiveStep(s);
     shownBox = EditBox(s.box);
     showMark = true;
@@ -195,6 +196,7 @@ bool TKarvelf1::SlipShowMe() {
         findTheSlip.Finished();
         EditBoxColor(clDefault);
         PaintGiven();
+        PointAt(s, Pointer::ShowMe);
         ShowHelp(line, HelpCase::Demonstration);
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
@@ -204,6 +206,7 @@ bool TKarvelf1::SlipShowMe() {
     SolutionProgress = RtBoxNotChosen;
     EditBoxColor(clSilver);
     PaintGiven();
+    PointAt(s, Pointer::ShowMe);
     QStringList lines;
     if (starting)
         lines << ShowText::Showing() << ShowText::TakeOver();

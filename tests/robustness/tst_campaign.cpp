@@ -1465,8 +1465,8 @@ QString Campaign::SlipPaperFault() const {
     const PaperMethod::Problem problem{W()->N[1], W()->N[2]};
     const int step = paper->step;
     const int planted = paper->digits[std::size_t(step)];
-    const PaperMethod::Diagnosis d =
-        PaperMethod::Diagnose(problem, step, QString::number(planted).toStdString());
+    const PaperMethod::Diagnosis d = PaperMethod::Diagnose(
+        problem, step, QString::number(planted).toStdString(), *campaignLayout);
     if (planted == W()->D[kStepBox[step]] || d.mistake != paper->slip.reading.mistake)
         return QStringLiteral("the slip at step %1 writes %2, read as kind %3, drawn as %4")
             .arg(step)
@@ -1695,7 +1695,8 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                                                 : QStringLiteral("the answer"));
         break;
     case HelpLine::SlipBox:
-        ok = line == QStringLiteral("The slip is in %1.").arg(kPlace[e.slipStep]);
+        ok = line ==
+             QStringLiteral("The slip is in %1.").arg((german ? kGermanPlace : kPlace)[e.slipStep]);
         break;
     case HelpLine::Follows:
         ok = line == kSlipFollows;
