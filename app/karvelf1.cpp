@@ -49,8 +49,7 @@ TKarvelf1::TKarvelf1() {
     Panel2 = layout.Panel2;
     ConnectSpeech();
     ConnectHelp();
-    ConnectShowMe();
-    ConnectReplies();
+    ConnectEvents();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {
