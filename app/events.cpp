@@ -18,14 +18,14 @@ void TKarvelf1::ConnectEvents() {
     // The panel's own button closes it: BuildPanel connects it here when the panel is built.
 }
 
-// After Edit8Click.
+// A click on an answer box, once Edit8Click has judged it.
 void TKarvelf1::AfterBoxClick(QObject *Sender) {
     AfterMove();
     AfterShowMeClick(Sender);
     SpeakReply();
 }
 
-// After Edit6Change, for every change of a box's text, the program's too.
+// Every change of an answer box's text, the program's too, once Edit6Change has judged it.
 void TKarvelf1::AfterBoxChange() {
     AfterMove();
     AfterEntry();
@@ -38,7 +38,7 @@ void TKarvelf1::AfterBoxEdit(QObject *Sender) {
     SpeakReply();
 }
 
-// After NewProblem1Click, which closes the panel and draws the problem.
+// "New problem", once NewProblem1Click has closed the panel and drawn the problem.
 void TKarvelf1::AfterNewProblem() {
     // Back on a box before Show me gives any: it moves the focus off a given one.
     FocusShowingControl();
@@ -50,16 +50,17 @@ void TKarvelf1::AfterNewProblem() {
         Announcer->Say(Announcer->LastSaid() + QLatin1Char('\n') + partDone);
 }
 
-// After About1Click, which opens or closes the panel, or the panel's button, which closes it.
+// The panel opened or closed, by About1Click or by the panel's own button.
 void TKarvelf1::AfterPanelCommand() {
     if (PanelOpen())
         ClearHint();
-    // Putting the hint away recolours the box it named, which may be given by now.
+    // Putting the hint away recoloured the box it named, which may be a given one by now.
     EndShowing();
     SpeakPanel();
 }
 
-// After Hint1Click: F1 is the learner's move too, and ends a demonstration.
+// F1, once Hint1Click has given the hint: asking is the learner's move, and ends a
+// demonstration.
 void TKarvelf1::AfterHint() {
     if (PanelOpen())
         return;
