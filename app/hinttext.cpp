@@ -79,12 +79,29 @@ QString HintText::Next(const Step &s) {
     return tr("Next: %1: %2.").arg(Place(s), ShortWork(s));
 }
 
+// Why the row of the multiplier's tens digit starts under the tens, said at its first step:
+// that digit stands for so many tens.
+QString HintText::RowStart(const Step &s) {
+    if (s.work != Work::Product || s.multiplierPlace != 1 || s.column != Column::Tens)
+        return QString();
+    //: Said at the first step of the row that multiplies by the tens digit, e.g. "The 3 of 38
+    //: stands for 30, so this row starts under the tens." %1 is the multiplier's tens digit,
+    //: %2 the multiplier, %3 the tens digit's value.
+    return tr("The %1 of %2 stands for %3, so this row starts under the tens.")
+        .arg(Num(s.b), Num(s.multiplier), Num(s.b * 10));
+}
+
+QString HintText::WithRowStart(const Step &s, const QString &text) {
+    const QString why = RowStart(s);
+    return why.isEmpty() ? text : text + QLatin1Char(' ') + why;
+}
+
 QString HintText::Work(const Step &s) {
     const QString carry = Num(s.carryIn);
     if (s.work == Work::Product)
         return s.carryIn ? tr("Work out %1 × %2, then add the %3 you carried.")
                                .arg(Num(s.a), Num(s.b), carry)
-                         : tr("Work out %1 × %2.").arg(Num(s.a), Num(s.b));
+                         : WithRowStart(s, tr("Work out %1 × %2.").arg(Num(s.a), Num(s.b)));
     if (TwoDigits(s))
         return s.carryIn ? tr("Work out %1 + %2, then add the %3 you carried.")
                                .arg(Num(s.a), Num(s.b), carry)
@@ -122,8 +139,9 @@ QString HintText::Working(const Step &s, bool replacesEntry) {
     if (working.isEmpty())
         return tr("Nothing to add in this column. Write %1.").arg(Num(s.digit));
     //: %1 is the working, e.g. "4 × 7 = 28, plus the 2 you carried = 30".
-    return s.carryOut ? tr("%1. Write %2 and carry %3.").arg(working, Num(s.digit), Num(s.carryOut))
-                      : tr("%1. Write %2.").arg(working, Num(s.digit));
+    return WithRowStart(
+        s, s.carryOut ? tr("%1. Write %2 and carry %3.").arg(working, Num(s.digit), Num(s.carryOut))
+                      : tr("%1. Write %2.").arg(working, Num(s.digit)));
 }
 
 // After a wrong entry the work has been said already: the working comes as a sum in one
@@ -153,21 +171,20 @@ QString HintText::WorkingOverEntry(const Step &s) {
 QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) {
     const QString wrote = Quote(entry);
     switch (d.mistake) {
+    // The entry is no working of the step's, so it is not written as one: the slip says what
+    // was left out or added.
     case Mistake::CarryLeftOut:
-        // A product is told as a product, in either row.
-        if (s.work == Work::Product)
-            return tr("You wrote %1. That is %2 × %3 without the %4 you carried.")
-                .arg(wrote, Num(s.a), Num(s.b), Num(s.carryIn));
-        return tr("You wrote %1. That is this column without the %2 you carried.")
-            .arg(wrote, Num(s.carryIn));
+        return tr("You wrote %1. You left out the %2 you carried.").arg(wrote, Num(s.carryIn));
     case Mistake::CarryWrittenInstead:
-        return tr("You wrote %1. That is the carry. The box takes the ones of the result.")
+        //: "your working" is the step's whole result, e.g. 24 of 3 × 8; it must not be named
+        //: like the answer row.
+        return tr("You wrote %1. That is the carry. The box takes the ones digit of your working.")
             .arg(wrote);
     case Mistake::CarryAddedBeforeMultiplying:
-        //: (%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.
-        return tr("You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. "
-                  "Work out %2 × %4, then add the %3.")
-            .arg(wrote, Num(s.a), Num(s.carryIn), Num(s.b));
+        //: Adding the carry %2 first gives the same as multiplying it too; either may be said.
+        return tr("You wrote %1. It looks as if you added the %2 before multiplying. Work out "
+                  "%3 × %4 first, then add the %2.")
+            .arg(wrote, Num(s.carryIn), Num(s.a), Num(s.b));
     case Mistake::OtherMultiplierDigit:
         return tr("You wrote %1. That is multiplying by %2, but this row is multiplied by %3.")
             .arg(wrote, Num(d.used), Num(s.b));
@@ -176,14 +193,13 @@ QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) 
             return tr("You wrote %1. The second row starts one column further left, so its %2 "
                       "is not in this column.")
                 .arg(wrote, Num(d.used));
+        // A column of one digit adds nothing up: there is no sum to speak of.
+        if (!TwoDigits(s))
+            return tr("You wrote %1. That %2 stands in the next column.").arg(wrote, Num(d.used));
         return tr("You wrote %1. The %2 in this sum belongs to the next column.")
             .arg(wrote, Num(d.used));
     case Mistake::OneRowOnly:
-        if (d.usedRow == Row::First)
-            return tr("You wrote %1. That is only the first row's %2. Add the %3 under it too.")
-                .arg(wrote, Num(s.a), Num(s.b));
-        return tr("You wrote %1. That is only the second row's %2. Add the %3 above it too.")
-            .arg(wrote, Num(s.b), Num(s.a));
+        return OneRowSlip(s, d, wrote);
     case Mistake::FactSlip:
         return tr("You wrote %1. Check %2 × %3 again.").arg(wrote, Num(s.a), Num(s.b));
     case Mistake::RightDigitWithMore:
@@ -197,6 +213,34 @@ QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) 
     }
     //: %2 is the work, e.g. "4 × 7, plus the 2 you carried".
     return tr("You wrote %1. Look again: %2.").arg(wrote, ShortWork(s));
+}
+
+// One row's digit written for a column of two: with the carry that came in, without it, or
+// with no carry to speak of. What is still to add is said, so following it gives the digit.
+QString HintText::OneRowSlip(const Step &s, const Diagnosis &d, const QString &wrote) {
+    const QString carry = Num(s.carryIn);
+    if (d.usedRow == Row::First) {
+        if (d.withCarry)
+            return tr("You wrote %1. That is the first row's %2 plus the %3 you carried. Add the "
+                      "%4 under it too.")
+                .arg(wrote, Num(s.a), carry, Num(s.b));
+        if (s.carryIn)
+            return tr("You wrote %1. That is only the first row's %2. Add the %3 under it and "
+                      "the %4 you carried too.")
+                .arg(wrote, Num(s.a), Num(s.b), carry);
+        return tr("You wrote %1. That is only the first row's %2. Add the %3 under it too.")
+            .arg(wrote, Num(s.a), Num(s.b));
+    }
+    if (d.withCarry)
+        return tr("You wrote %1. That is the second row's %2 plus the %3 you carried. Add the %4 "
+                  "above it too.")
+            .arg(wrote, Num(s.b), carry, Num(s.a));
+    if (s.carryIn)
+        return tr("You wrote %1. That is only the second row's %2. Add the %3 above it and the "
+                  "%4 you carried too.")
+            .arg(wrote, Num(s.b), Num(s.a), carry);
+    return tr("You wrote %1. That is only the second row's %2. Add the %3 above it too.")
+        .arg(wrote, Num(s.b), Num(s.a));
 }
 
 bool HintText::SlipGivesDigit(const Diagnosis &d) {

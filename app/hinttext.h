@@ -18,6 +18,9 @@ public:
     static QString Place(const PaperMethod::Step &s);
     // Which box comes next and what is worked out there, without the result.
     static QString Next(const PaperMethod::Step &s);
+    // At the first step of the row of the multiplier's tens digit, why that row starts under
+    // the tens; else empty. The work and the working end with it.
+    static QString RowStart(const PaperMethod::Step &s);
     // The work to do in the step's box, without the result.
     static QString Work(const PaperMethod::Step &s);
     // The work with its result, the digit written and the carry passed on; after a wrong
@@ -42,5 +45,8 @@ public:
 
 private:
     static QString ShortWork(const PaperMethod::Step &s);
+    static QString WithRowStart(const PaperMethod::Step &s, const QString &text);
+    static QString OneRowSlip(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d,
+                              const QString &wrote);
     static QString WorkingOverEntry(const PaperMethod::Step &s);
 };

@@ -12,9 +12,12 @@ QString ShowText::Working(const Step &s) {
         return tr("Nothing to add in this column, so %1 goes in the box.").arg(digit);
     //: %1 is the working, e.g. "4 × 7 = 28, plus the 2 you carried = 30"; %2 is the digit the
     //: program writes in the box, %3 the carry it passes on to the next column.
-    return s.carryOut ? tr("%1. %2 goes in the box, %3 is carried.")
-                            .arg(working, digit, QString::number(s.carryOut))
-                      : tr("%1. %2 goes in the box.").arg(working, digit);
+    const QString written = s.carryOut ? tr("%1. %2 goes in the box, %3 is carried.")
+                                             .arg(working, digit, QString::number(s.carryOut))
+                                       : tr("%1. %2 goes in the box.").arg(working, digit);
+    // Where the row of the tens digit starts, the board says why.
+    const QString why = HintText::RowStart(s);
+    return why.isEmpty() ? written : written + QLatin1Char(' ') + why;
 }
 
 QString ShowText::Showing() {

@@ -11,6 +11,15 @@
 
 void TKarvelf1::ConnectSpeech() {
     Announcer = new TAnnouncer(centralWidget());
+    // Whatever is said, a working in it is heard as a teacher reads it out: "7 times 2 is 14".
+    //: How a screen reader says "×" in a working such as "7 × 2 = 14".
+    const QString times = tr("times", "sign");
+    Announcer->SetSignWords({{QStringLiteral("\u00d7"), times},
+                             {QStringLiteral("\u00b7"), times}, // the multiplication dot
+                             //: How a screen reader says "=" in a working such as "7 × 2 = 14".
+                             {QStringLiteral("="), tr("is", "sign")},
+                             //: How a screen reader says "+" in a sum such as "9 + 1".
+                             {QStringLiteral("+"), tr("plus", "sign")}});
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
 }
 

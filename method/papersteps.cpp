@@ -62,6 +62,8 @@ Steps WorkOut(const Problem &problem, const WorksheetLayout &layout) {
                 s.work = Work::Product;
                 s.a = problem.MultiplicandDigit(Column(place));
                 s.b = problem.MultiplierDigit(row, layout);
+                s.multiplier = problem.multiplier;
+                s.multiplierPlace = layout.MultiplierPlace(row);
                 s.result = s.a * s.b + carry;
             }
             s.carryIn = carry;

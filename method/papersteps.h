@@ -29,6 +29,10 @@ struct Step {
     int a = 0;
     int b = 0;
     int carryIn = 0;
+    // A product: the whole multiplier that b is a digit of, and b's place in it (0 the ones,
+    // 1 the tens), to say what that digit stands for.
+    int multiplier = 0;
+    int multiplierPlace = 0;
     int result = 0; // everything worked out, the carry included
     int digit = 0;  // what is written in the box: the ones of the result
     int carryOut = 0;

@@ -1,6 +1,7 @@
 #include "tannouncer.h"
 
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 
 namespace {
 
@@ -23,8 +24,26 @@ TAnnouncer::TAnnouncer(QWidget *parent) : QWidget(parent) {
     setGeometry(0, 0, 1, 1);
 }
 
+void TAnnouncer::SetSignWords(const QList<QPair<QString, QString>> &words) {
+    signWords = words;
+}
+
+// A sign becomes its word with one blank either side, however it was spaced ("3×7", "3 × 7"),
+// and never joins two lines.
+QString TAnnouncer::InWords(QString text) const {
+    for (const auto &[sign, word] : signWords) {
+        if (!text.contains(sign))
+            continue;
+        const QRegularExpression spaced(
+            QStringLiteral("[ \\x{a0}]*%1[ \\x{a0}]*").arg(QRegularExpression::escape(sign)));
+        text.replace(spaced, QLatin1Char(' ') + word + QLatin1Char(' '));
+    }
+    return text;
+}
+
 void TAnnouncer::Say(const QString &text) {
-    setAccessibleName(text);
+    said = text;
+    setAccessibleName(InWords(text));
     hide();
     show();
 }

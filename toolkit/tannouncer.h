@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QWidget>
 
 // Says a text to a screen reader. Screen readers present a notification when it shows, whole,
@@ -12,6 +14,19 @@ class TAnnouncer : public QWidget {
 public:
     explicit TAnnouncer(QWidget *parent = nullptr);
 
+    // Screen readers at their usual settings say no signs such as "×" or "=": every text said
+    // has its signs put in these words (sign, word), while what is shown keeps them.
+    void SetSignWords(const QList<QPair<QString, QString>> &words);
+
     void Say(const QString &text);
-    QString LastSaid() const { return accessibleName(); }
+    // The text last said, as the window wrote it (signs and all), and as the screen reader is
+    // given it.
+    QString LastSaid() const { return said; }
+    QString Heard() const { return accessibleName(); }
+
+private:
+    QString InWords(QString text) const;
+
+    QList<QPair<QString, QString>> signWords;
+    QString said;
 };

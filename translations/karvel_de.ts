@@ -5,27 +5,27 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation>die Einer des oberen Zwischenergebnisses</translation>
+        <translation>die Einer der oberen Zeile</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation>die Zehner des oberen Zwischenergebnisses</translation>
+        <translation>die Zehner der oberen Zeile</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation>die Hunderter des oberen Zwischenergebnisses</translation>
+        <translation>die Hunderter der oberen Zeile</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation>die Zehner des unteren Zwischenergebnisses</translation>
+        <translation>die Zehner der unteren Zeile</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation>die Hunderter des unteren Zwischenergebnisses</translation>
+        <translation>die Hunderter der unteren Zeile</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation>die Tausender des unteren Zwischenergebnisses</translation>
+        <translation>die Tausender der unteren Zeile</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
@@ -160,23 +160,6 @@
         <translation>%1 = %2. Klicke auf das Kästchen und tippe die %3 – sie ersetzt deine.</translation>
     </message>
     <message>
-        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation>Du hast %1 geschrieben. Das ist %2 · %3 ohne die gemerkte %4.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation>Du hast %1 geschrieben. Das ist die Spalte ohne die gemerkte %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation>Du hast %1 geschrieben. Das ist der Übertrag. Ins Kästchen kommen die Einer des Ergebnisses.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
-        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation>Du hast %1 geschrieben. Das ist (%2 + %3) · %4, auch die %3 wurde malgenommen. Rechne %2 · %4 + %3.</translation>
-    </message>
-    <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
         <translation>Du hast %1 geschrieben. Das wäre mal %2 gerechnet, aber in dieser Zeile rechnest du mal %3.</translation>
     </message>
@@ -220,6 +203,45 @@
     <message>
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Nicht weiter? Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>Die %1 von %2 sind %3, also ab den Zehnern.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. You left out the %2 you carried.</source>
+        <translation>Du hast %1 geschrieben. Du hast die gemerkte %2 vergessen.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones digit of your working.</source>
+        <extracomment>&quot;your working&quot; is the step&apos;s whole result, e.g. 24 of 3 × 8; it must not be named like the answer row.</extracomment>
+        <translation>Du hast %1 geschrieben. Das ist der Übertrag. Ins Kästchen kommt die Einerziffer deiner Rechnung.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. It looks as if you added the %2 before multiplying. Work out %3 × %4 first, then add the %2.</source>
+        <extracomment>Adding the carry %2 first gives the same as multiplying it too; either may be said.</extracomment>
+        <translation>Du hast %1 geschrieben. Du hast die gemerkte %2 mit malgenommen. Rechne erst %3 · %4, dann plus %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That %2 stands in the next column.</source>
+        <translation>Du hast %1 geschrieben. Diese %2 steht in der Spalte daneben.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the first row&apos;s %2 plus the %3 you carried. Add the %4 under it too.</source>
+        <translation>Du hast %1 geschrieben, die %2 der oberen Zeile plus die gemerkte %3. Zähle die %4 darunter dazu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it and the %4 you carried too.</source>
+        <translation>Du hast %1 geschrieben, nur die %2 der oberen Zeile. Zähle die %3 darunter und die gemerkte %4 dazu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the second row&apos;s %2 plus the %3 you carried. Add the %4 above it too.</source>
+        <translation>Du hast %1 geschrieben, die %2 der unteren Zeile plus die gemerkte %3. Zähle die %4 darüber dazu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
+        <translation>Du hast %1 geschrieben, nur die %2 der unteren Zeile. Zähle die %3 darüber und die gemerkte %4 dazu.</translation>
     </message>
 </context>
 <context>
@@ -309,11 +331,11 @@
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Beide Zwischenergebnisse sind fertig. Zähle sie zusammen, von den Einern an.</translation>
+        <translation>Beide Zeilen sind fertig. Zähle sie zusammen, von den Einern an.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Das erste Zwischenergebnis ist fertig. Rechne das zweite, dann zähle beide zusammen.</translation>
+        <translation>Die obere Zeile ist fertig. Rechne die untere, dann zähle beide zusammen.</translation>
     </message>
     <message>
         <source>This box is already done for you.</source>
@@ -352,7 +374,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>Strich unter dem unteren Zwischenergebnis</translation>
+        <translation>Strich unter der unteren Zeile</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -380,27 +402,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>oberes Zwischenergebnis, Hunderter</translation>
+        <translation>obere Zeile, Hunderter</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>oberes Zwischenergebnis, Zehner</translation>
+        <translation>obere Zeile, Zehner</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>oberes Zwischenergebnis, Einer</translation>
+        <translation>obere Zeile, Einer</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>unteres Zwischenergebnis, Tausender</translation>
+        <translation>untere Zeile, Tausender</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>unteres Zwischenergebnis, Hunderter</translation>
+        <translation>untere Zeile, Hunderter</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>unteres Zwischenergebnis, Zehner</translation>
+        <translation>untere Zeile, Zehner</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>
@@ -559,6 +581,24 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>Show me</source>
         <translation>Zeig es mir</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>is</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;=&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>ist</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
+        <translation>plus</translation>
     </message>
 </context>
 </TS>

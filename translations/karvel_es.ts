@@ -5,27 +5,27 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation>las unidades del primer producto parcial</translation>
+        <translation>las unidades de la primera fila</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation>las decenas del primer producto parcial</translation>
+        <translation>las decenas de la primera fila</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation>las centenas del primer producto parcial</translation>
+        <translation>las centenas de la primera fila</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation>las decenas del segundo producto parcial</translation>
+        <translation>las decenas de la segunda fila</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation>las centenas del segundo producto parcial</translation>
+        <translation>las centenas de la segunda fila</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation>las unidades de millar del segundo producto parcial</translation>
+        <translation>las unidades de millar de la segunda fila</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
@@ -160,23 +160,6 @@
         <translation>%1 = %2. Haz clic en la casilla y escribe el %3 en lugar del tuyo.</translation>
     </message>
     <message>
-        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation>Has escrito %1. Es %2 × %3 sin sumar el %4 que te llevabas.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation>Has escrito %1. Es la columna sin sumar el %2 que te llevabas.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation>Has escrito %1. Eso es lo que te llevas. En la casilla van las unidades del resultado.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
-        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation>Has escrito %1. Es (%2 + %3) × %4, así que el %3 también se ha multiplicado. Calcula %2 × %4 y suma el %3.</translation>
-    </message>
-    <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
         <translation>Has escrito %1. Eso es multiplicar por %2, pero esta fila se multiplica por %3.</translation>
     </message>
@@ -220,6 +203,45 @@
     <message>
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>¿Te has atascado? Pulsa F1 para tener una pista o F2 para ver cómo se hace.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>El %1 de %2 vale %3, así que la fila empieza en las decenas.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. You left out the %2 you carried.</source>
+        <translation>Has escrito %1. Te has olvidado del %2 que te llevabas.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones digit of your working.</source>
+        <extracomment>&quot;your working&quot; is the step&apos;s whole result, e.g. 24 of 3 × 8; it must not be named like the answer row.</extracomment>
+        <translation>Has escrito %1. Eso es lo que te llevas. En la casilla va la cifra de las unidades de tu cuenta.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. It looks as if you added the %2 before multiplying. Work out %3 × %4 first, then add the %2.</source>
+        <extracomment>Adding the carry %2 first gives the same as multiplying it too; either may be said.</extracomment>
+        <translation>Has escrito %1. Has multiplicado también el %2 que te llevabas. Calcula primero %3 × %4 y luego suma el %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That %2 stands in the next column.</source>
+        <translation>Has escrito %1. Ese %2 está en la columna de al lado.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the first row&apos;s %2 plus the %3 you carried. Add the %4 under it too.</source>
+        <translation>Has escrito %1. Eso es el %2 de la primera fila más el %3 que te llevabas. Súmale también el %4 de debajo.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it and the %4 you carried too.</source>
+        <translation>Has escrito %1, solo el %2 de la primera fila. Súmale el %3 de debajo y el %4 que te llevabas.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the second row&apos;s %2 plus the %3 you carried. Add the %4 above it too.</source>
+        <translation>Has escrito %1. Eso es el %2 de la segunda fila más el %3 que te llevabas. Súmale también el %4 de arriba.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
+        <translation>Has escrito %1, solo el %2 de la segunda fila. Súmale el %3 de arriba y el %4 que te llevabas.</translation>
     </message>
 </context>
 <context>
@@ -309,11 +331,11 @@
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Los dos productos parciales ya están hechos. Súmalos, empezando por las unidades.</translation>
+        <translation>Las dos filas ya están hechas. Súmalas, empezando por las unidades.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>El primer producto parcial ya está hecho. Haz el segundo y luego súmalos.</translation>
+        <translation>La primera fila ya está hecha. Haz la segunda y luego súmalas.</translation>
     </message>
     <message>
         <source>This box is already done for you.</source>
@@ -352,7 +374,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>raya bajo el segundo producto parcial</translation>
+        <translation>raya bajo la segunda fila</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -380,27 +402,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>primer producto parcial, cifra de las centenas</translation>
+        <translation>primera fila, cifra de las centenas</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>primer producto parcial, cifra de las decenas</translation>
+        <translation>primera fila, cifra de las decenas</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>primer producto parcial, cifra de las unidades</translation>
+        <translation>primera fila, cifra de las unidades</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>segundo producto parcial, cifra de las unidades de millar</translation>
+        <translation>segunda fila, cifra de las unidades de millar</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>segundo producto parcial, cifra de las centenas</translation>
+        <translation>segunda fila, cifra de las centenas</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>segundo producto parcial, cifra de las decenas</translation>
+        <translation>segunda fila, cifra de las decenas</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>
@@ -559,6 +581,24 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     <message>
         <source>Show me</source>
         <translation>Enséñame</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>is</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;=&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>es igual a</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
+        <translation>más</translation>
     </message>
 </context>
 </TS>

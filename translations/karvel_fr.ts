@@ -5,27 +5,27 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation>les unités du premier produit partiel</translation>
+        <translation>les unités de la première ligne</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation>les dizaines du premier produit partiel</translation>
+        <translation>les dizaines de la première ligne</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation>les centaines du premier produit partiel</translation>
+        <translation>les centaines de la première ligne</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation>les dizaines du deuxième produit partiel</translation>
+        <translation>les dizaines de la deuxième ligne</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation>les centaines du deuxième produit partiel</translation>
+        <translation>les centaines de la deuxième ligne</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation>les milliers du deuxième produit partiel</translation>
+        <translation>les milliers de la deuxième ligne</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1 × %2, plus the %3 you carried</source>
-        <translation>%1 × %2, plus la retenue de %3</translation>
+        <translation>%1 × %2, plus %3 de retenue</translation>
     </message>
     <message>
         <source>%1 × %2</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>%1 + %2, plus the %3 you carried</source>
-        <translation>%1 + %2, plus la retenue de %3</translation>
+        <translation>%1 + %2, plus %3 de retenue</translation>
     </message>
     <message>
         <source>%1 + %2</source>
@@ -62,7 +62,7 @@
     <message>
         <source>%1, plus the %2 you carried</source>
         <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
-        <translation>%1, plus la retenue de %2</translation>
+        <translation>%1, plus %2 de retenue</translation>
     </message>
     <message>
         <source>only the first row has a digit there</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Work out %1 × %2, then add the %3 you carried.</source>
-        <translation>Calcule %1 × %2, puis ajoute la retenue de %3.</translation>
+        <translation>Calcule %1 × %2, puis ajoute %3 de retenue.</translation>
     </message>
     <message>
         <source>Work out %1 × %2.</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Work out %1 + %2, then add the %3 you carried.</source>
-        <translation>Calcule %1 + %2, puis ajoute la retenue de %3.</translation>
+        <translation>Calcule %1 + %2, puis ajoute %3 de retenue.</translation>
     </message>
     <message>
         <source>Work out %1 + %2.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Add the %1 you carried to the %2.</source>
-        <translation>Ajoute la retenue de %1 au %2.</translation>
+        <translation>Ajoute %1 de retenue au %2.</translation>
     </message>
     <message>
         <source>Only the first row reaches the ones column: the second row starts under the tens.</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
-        <translation>%1 × %2 = %3, plus la retenue de %4 = %5</translation>
+        <translation>%1 × %2 = %3, plus %4 de retenue = %5</translation>
     </message>
     <message>
         <source>%1 × %2 = %3</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Add this column: %1 + %2, plus the %3 you carried = %4</source>
-        <translation>Additionne la colonne&#xa0;: %1 + %2, plus la retenue de %3 = %4</translation>
+        <translation>Additionne la colonne&#xa0;: %1 + %2, plus %3 de retenue = %4</translation>
     </message>
     <message>
         <source>Add this column: %1 + %2 = %3</source>
@@ -123,20 +123,20 @@
     </message>
     <message>
         <source>Add this column: %1, plus the %2 you carried = %3</source>
-        <translation>Additionne la colonne&#xa0;: %1, plus la retenue de %2 = %3</translation>
+        <translation>Additionne la colonne&#xa0;: %1, plus %2 de retenue = %3</translation>
     </message>
     <message>
         <source>Nothing to add in this column. Write %1.</source>
-        <translation>Rien à additionner dans cette colonne. Écris %1.</translation>
+        <translation>Rien à additionner dans cette colonne. Pose %1.</translation>
     </message>
     <message>
         <source>%1. Write %2 and carry %3.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;.</extracomment>
-        <translation>%1. Écris %2 et retiens %3.</translation>
+        <translation>%1. Pose %2 et retiens %3.</translation>
     </message>
     <message>
         <source>%1. Write %2.</source>
-        <translation>%1. Écris %2.</translation>
+        <translation>%1. Pose %2.</translation>
     </message>
     <message>
         <source>%1 × %2 + %3</source>
@@ -158,23 +158,6 @@
     <message>
         <source>%1 = %2. Click the box and type %3. It replaces yours.</source>
         <translation>%1 = %2. Clique sur la case et tape %3 à la place de ton chiffre.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation>Tu as écrit %1. C&apos;est %2 × %3 sans la retenue de %4.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation>Tu as écrit %1. C&apos;est la colonne sans la retenue de %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation>Tu as écrit %1. C&apos;est la retenue. Dans la case, on écrit les unités du résultat.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
-        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation>Tu as écrit %1. C&apos;est (%2 + %3) × %4, la retenue de %3 a été multipliée aussi. Calcule %2 × %4 puis ajoute %3.</translation>
     </message>
     <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
@@ -220,6 +203,45 @@
     <message>
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Bloqué&#xa0;? Appuie sur F1 pour avoir un indice, ou sur F2 pour voir comment on fait.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>Le %1 de %2 vaut %3, on commence donc aux dizaines.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. You left out the %2 you carried.</source>
+        <translation>Tu as écrit %1. Tu as oublié d&apos;ajouter %2 de retenue.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones digit of your working.</source>
+        <extracomment>&quot;your working&quot; is the step&apos;s whole result, e.g. 24 of 3 × 8; it must not be named like the answer row.</extracomment>
+        <translation>Tu as écrit %1. C&apos;est la retenue. Dans la case, on pose le chiffre des unités de ton calcul.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. It looks as if you added the %2 before multiplying. Work out %3 × %4 first, then add the %2.</source>
+        <extracomment>Adding the carry %2 first gives the same as multiplying it too; either may be said.</extracomment>
+        <translation>Tu as écrit %1. Tu as ajouté %2 de retenue trop tôt. Calcule d&apos;abord %3 × %4, puis ajoute %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That %2 stands in the next column.</source>
+        <translation>Tu as écrit %1. Ce %2 est dans la colonne d&apos;à côté.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the first row&apos;s %2 plus the %3 you carried. Add the %4 under it too.</source>
+        <translation>Tu as écrit %1. C&apos;est le %2 de la première ligne plus %3 de retenue. Ajoute aussi le %4 en dessous.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it and the %4 you carried too.</source>
+        <translation>Tu as écrit %1. C&apos;est seulement le %2 de la première ligne. Ajoute aussi le %3 en dessous et %4 de retenue.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the second row&apos;s %2 plus the %3 you carried. Add the %4 above it too.</source>
+        <translation>Tu as écrit %1. C&apos;est le %2 de la deuxième ligne plus %3 de retenue. Ajoute aussi le %4 au-dessus.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
+        <translation>Tu as écrit %1. C&apos;est seulement le %2 de la deuxième ligne. Ajoute aussi le %3 au-dessus et %4 de retenue.</translation>
     </message>
 </context>
 <context>
@@ -309,11 +331,11 @@
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Les deux produits partiels sont déjà faits pour toi. Additionne-les, en commençant par les unités.</translation>
+        <translation>Les deux lignes sont déjà faites pour toi. Additionne-les, en commençant par les unités.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Le premier produit partiel est déjà fait pour toi. Calcule le deuxième, puis additionne les deux.</translation>
+        <translation>La première ligne est déjà faite pour toi. Calcule la deuxième, puis additionne les deux.</translation>
     </message>
     <message>
         <source>This box is already done for you.</source>
@@ -352,7 +374,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>trait sous le deuxième produit partiel</translation>
+        <translation>trait sous la deuxième ligne</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -380,27 +402,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>premier produit partiel, chiffre des centaines</translation>
+        <translation>première ligne, chiffre des centaines</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>premier produit partiel, chiffre des dizaines</translation>
+        <translation>première ligne, chiffre des dizaines</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>premier produit partiel, chiffre des unités</translation>
+        <translation>première ligne, chiffre des unités</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>deuxième produit partiel, chiffre des milliers</translation>
+        <translation>deuxième ligne, chiffre des milliers</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>deuxième produit partiel, chiffre des centaines</translation>
+        <translation>deuxième ligne, chiffre des centaines</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>deuxième produit partiel, chiffre des dizaines</translation>
+        <translation>deuxième ligne, chiffre des dizaines</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>
@@ -559,6 +581,24 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>Show me</source>
         <translation>Montre-moi</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>is</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;=&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
+        <translation>plus</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation>le unità del primo prodotto parziale</translation>
+        <translation>le unità della prima riga</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation>le decine del primo prodotto parziale</translation>
+        <translation>le decine della prima riga</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation>le centinaia del primo prodotto parziale</translation>
+        <translation>le centinaia della prima riga</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation>le decine del secondo prodotto parziale</translation>
+        <translation>le decine della seconda riga</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation>le centinaia del secondo prodotto parziale</translation>
+        <translation>le centinaia della seconda riga</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation>le migliaia del secondo prodotto parziale</translation>
+        <translation>le migliaia della seconda riga</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
@@ -160,23 +160,6 @@
         <translation>%1 = %2. Clicca sulla casella e scrivi %3 al posto della tua cifra.</translation>
     </message>
     <message>
-        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation>Hai scritto %1. È %2 × %3 senza il riporto di %4.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation>Hai scritto %1. È la colonna senza il riporto di %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation>Hai scritto %1. È il riporto. Nella casella vanno le unità del risultato.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
-        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation>Hai scritto %1. È (%2 + %3) × %4, così anche il riporto di %3 viene moltiplicato. Calcola %2 × %4 e aggiungi %3.</translation>
-    </message>
-    <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
         <translation>Hai scritto %1. Hai moltiplicato per %2, ma in questa riga si moltiplica per %3.</translation>
     </message>
@@ -220,6 +203,45 @@
     <message>
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Ti sei bloccato? Premi F1 per avere un suggerimento, o F2 per vedere come si fa.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>Il %1 di %2 vale %3, quindi questa riga comincia sotto le decine.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. You left out the %2 you carried.</source>
+        <translation>Hai scritto %1. Hai dimenticato il riporto di %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones digit of your working.</source>
+        <extracomment>&quot;your working&quot; is the step&apos;s whole result, e.g. 24 of 3 × 8; it must not be named like the answer row.</extracomment>
+        <translation>Hai scritto %1. È il riporto. Nella casella va la cifra delle unità del tuo calcolo.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. It looks as if you added the %2 before multiplying. Work out %3 × %4 first, then add the %2.</source>
+        <extracomment>Adding the carry %2 first gives the same as multiplying it too; either may be said.</extracomment>
+        <translation>Hai scritto %1. Hai moltiplicato anche il riporto di %2. Calcola prima %3 × %4, poi aggiungi %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That %2 stands in the next column.</source>
+        <translation>Hai scritto %1. Quel %2 sta nella colonna accanto.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the first row&apos;s %2 plus the %3 you carried. Add the %4 under it too.</source>
+        <translation>Hai scritto %1. È la cifra %2 della prima riga più il riporto di %3. Aggiungi anche la cifra %4 che sta sotto.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it and the %4 you carried too.</source>
+        <translation>Hai scritto %1, solo il %2 della prima riga. Aggiungi il %3 sotto e il riporto di %4.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the second row&apos;s %2 plus the %3 you carried. Add the %4 above it too.</source>
+        <translation>Hai scritto %1. È la cifra %2 della seconda riga più il riporto di %3. Aggiungi anche la cifra %4 che sta sopra.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
+        <translation>Hai scritto %1, solo il %2 della seconda riga. Aggiungi il %3 sopra e il riporto di %4.</translation>
     </message>
 </context>
 <context>
@@ -309,11 +331,11 @@
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>I due prodotti parziali sono già fatti. Sommali, partendo dalle unità.</translation>
+        <translation>Le due righe sono già fatte. Sommale, partendo dalle unità.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>Il primo prodotto parziale è già fatto. Calcola il secondo, poi sommali.</translation>
+        <translation>La prima riga è già fatta. Calcola la seconda, poi sommale.</translation>
     </message>
     <message>
         <source>This box is already done for you.</source>
@@ -352,7 +374,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>linea sotto il secondo prodotto parziale</translation>
+        <translation>linea sotto la seconda riga</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -380,27 +402,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>primo prodotto parziale, cifra delle centinaia</translation>
+        <translation>prima riga, cifra delle centinaia</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>primo prodotto parziale, cifra delle decine</translation>
+        <translation>prima riga, cifra delle decine</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>primo prodotto parziale, cifra delle unità</translation>
+        <translation>prima riga, cifra delle unità</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>secondo prodotto parziale, cifra delle migliaia</translation>
+        <translation>seconda riga, cifra delle migliaia</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>secondo prodotto parziale, cifra delle centinaia</translation>
+        <translation>seconda riga, cifra delle centinaia</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>secondo prodotto parziale, cifra delle decine</translation>
+        <translation>seconda riga, cifra delle decine</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>
@@ -559,6 +581,24 @@ Lì trovi anche come scrivere agli autori.</translation>
     <message>
         <source>Show me</source>
         <translation>Fammi vedere</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>is</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;=&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>fa</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
+        <translation>più</translation>
     </message>
 </context>
 </TS>

@@ -5,27 +5,27 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation>de eenheden van de eerste tussenuitkomst</translation>
+        <translation>de eenheden van de eerste rij</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation>de tientallen van de eerste tussenuitkomst</translation>
+        <translation>de tientallen van de eerste rij</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation>de honderdtallen van de eerste tussenuitkomst</translation>
+        <translation>de honderdtallen van de eerste rij</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation>de tientallen van de tweede tussenuitkomst</translation>
+        <translation>de tientallen van de tweede rij</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation>de honderdtallen van de tweede tussenuitkomst</translation>
+        <translation>de honderdtallen van de tweede rij</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation>de duizendtallen van de tweede tussenuitkomst</translation>
+        <translation>de duizendtallen van de tweede rij</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
@@ -160,25 +160,8 @@
         <translation>%1 = %2. Klik op het vakje en typ %3 in plaats van jouw cijfer.</translation>
     </message>
     <message>
-        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation>Je hebt %1 opgeschreven. Dat is %2 × %3 zonder de onthouden %4.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation>Je hebt %1 opgeschreven. Dat is de kolom zonder de onthouden %2.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation>Je hebt %1 opgeschreven. Dat moet je onthouden. In het vakje komen de eenheden van de uitkomst.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
-        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation>Je hebt %1 opgeschreven. Dat is (%2 + %3) × %4, dus de onthouden %3 ging ook keer. Reken %2 × %4 plus %3.</translation>
-    </message>
-    <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
-        <translation>Je hebt %1 opgeschreven. Dat is keer %2, maar deze rij gaat keer %3.</translation>
+        <translation>Je hebt %1 opgeschreven. Dat is keer %2, maar in deze rij reken je keer %3.</translation>
     </message>
     <message>
         <source>You wrote %1. The second row starts one column further left, so its %2 is not in this column.</source>
@@ -220,6 +203,45 @@
     <message>
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Kom je er niet uit? Druk op F1 voor een tip, of op F2 om te zien hoe het moet.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>De %1 van %2 is %3, dus begint de rij onder de tientallen.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. You left out the %2 you carried.</source>
+        <translation>Je hebt %1 opgeschreven. Je bent de onthouden %2 vergeten.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones digit of your working.</source>
+        <extracomment>&quot;your working&quot; is the step&apos;s whole result, e.g. 24 of 3 × 8; it must not be named like the answer row.</extracomment>
+        <translation>Je hebt %1 opgeschreven. Die onthoud je. In het vakje komen de eenheden van je berekening.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. It looks as if you added the %2 before multiplying. Work out %3 × %4 first, then add the %2.</source>
+        <extracomment>Adding the carry %2 first gives the same as multiplying it too; either may be said.</extracomment>
+        <translation>Je schreef %1. Je hebt de onthouden %2 ook keer %4 gedaan. Reken eerst %3 × %4 en tel er dan %2 bij op.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That %2 stands in the next column.</source>
+        <translation>Je hebt %1 opgeschreven. Die %2 staat in de kolom ernaast.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the first row&apos;s %2 plus the %3 you carried. Add the %4 under it too.</source>
+        <translation>Je hebt %1 opgeschreven, de %2 van de eerste rij plus de onthouden %3. Tel de %4 eronder erbij.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it and the %4 you carried too.</source>
+        <translation>Je hebt %1 opgeschreven, alleen de %2 van de eerste rij. Tel de %3 eronder en de onthouden %4 erbij.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the second row&apos;s %2 plus the %3 you carried. Add the %4 above it too.</source>
+        <translation>Je hebt %1 opgeschreven, de %2 van de tweede rij plus de onthouden %3. Tel de %4 erboven erbij.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
+        <translation>Je hebt %1 opgeschreven, alleen de %2 van de tweede rij. Tel de %3 erboven en de onthouden %4 erbij.</translation>
     </message>
 </context>
 <context>
@@ -309,11 +331,11 @@
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>De twee tussenuitkomsten zijn al voor je gedaan. Tel ze op, te beginnen bij de eenheden.</translation>
+        <translation>De twee rijen zijn al voor je gedaan. Tel ze op, te beginnen bij de eenheden.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>De eerste tussenuitkomst is al voor je gedaan. Reken de tweede uit en tel ze dan op.</translation>
+        <translation>De eerste rij is al voor je gedaan. Reken de tweede uit en tel ze dan op.</translation>
     </message>
     <message>
         <source>This box is already done for you.</source>
@@ -352,7 +374,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>streep onder de tweede tussenuitkomst</translation>
+        <translation>streep onder de tweede rij</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -380,27 +402,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>eerste tussenuitkomst, honderdtallen</translation>
+        <translation>eerste rij, honderdtallen</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>eerste tussenuitkomst, tientallen</translation>
+        <translation>eerste rij, tientallen</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>eerste tussenuitkomst, eenheden</translation>
+        <translation>eerste rij, eenheden</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>tweede tussenuitkomst, duizendtallen</translation>
+        <translation>tweede rij, duizendtallen</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>tweede tussenuitkomst, honderdtallen</translation>
+        <translation>tweede rij, honderdtallen</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>tweede tussenuitkomst, tientallen</translation>
+        <translation>tweede rij, tientallen</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>
@@ -559,6 +581,24 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     <message>
         <source>Show me</source>
         <translation>Laat het zien</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>keer</translation>
+    </message>
+    <message>
+        <source>is</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;=&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
+        <translation>plus</translation>
     </message>
 </context>
 </TS>

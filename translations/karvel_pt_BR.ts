@@ -5,27 +5,27 @@
     <name>HintText</name>
     <message>
         <source>the ones of the first row</source>
-        <translation>as unidades do primeiro produto parcial</translation>
+        <translation>as unidades da primeira linha</translation>
     </message>
     <message>
         <source>the tens of the first row</source>
-        <translation>as dezenas do primeiro produto parcial</translation>
+        <translation>as dezenas da primeira linha</translation>
     </message>
     <message>
         <source>the hundreds of the first row</source>
-        <translation>as centenas do primeiro produto parcial</translation>
+        <translation>as centenas da primeira linha</translation>
     </message>
     <message>
         <source>the tens of the second row</source>
-        <translation>as dezenas do segundo produto parcial</translation>
+        <translation>as dezenas da segunda linha</translation>
     </message>
     <message>
         <source>the hundreds of the second row</source>
-        <translation>as centenas do segundo produto parcial</translation>
+        <translation>as centenas da segunda linha</translation>
     </message>
     <message>
         <source>the thousands of the second row</source>
-        <translation>as unidades de milhar do segundo produto parcial</translation>
+        <translation>as unidades de milhar da segunda linha</translation>
     </message>
     <message>
         <source>the ones of the answer</source>
@@ -160,23 +160,6 @@
         <translation>%1 = %2. Clique no quadradinho e digite o %3 no lugar do seu.</translation>
     </message>
     <message>
-        <source>You wrote %1. That is %2 × %3 without the %4 you carried.</source>
-        <translation>Você escreveu %1. Isso é %2 × %3 sem o %4 que subiu.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is this column without the %2 you carried.</source>
-        <translation>Você escreveu %1. Isso é a coluna sem o %2 que subiu.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is the carry. The box takes the ones of the result.</source>
-        <translation>Você escreveu %1. Isso é o que sobe. No quadradinho fica a unidade do resultado.</translation>
-    </message>
-    <message>
-        <source>You wrote %1. That is (%2 + %3) × %4. The %3 you carried was multiplied too. Work out %2 × %4, then add the %3.</source>
-        <extracomment>(%2 + %3) × %4 is the same as multiplying the carry %3 too, so both are said.</extracomment>
-        <translation>Você escreveu %1. Isso é (%2 + %3) × %4, o %3 que subiu também foi multiplicado. Calcule %2 × %4 mais %3.</translation>
-    </message>
-    <message>
         <source>You wrote %1. That is multiplying by %2, but this row is multiplied by %3.</source>
         <translation>Você escreveu %1. Isso é vezes %2, mas esta linha é vezes %3.</translation>
     </message>
@@ -220,6 +203,45 @@
     <message>
         <source>Stuck? Press F1 for a hint, or F2 to see how it is done.</source>
         <translation>Empacou? Aperte F1 para ganhar uma dica, ou F2 para ver como se faz.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>O %1 de %2 vale %3, por isso esta linha começa embaixo das dezenas.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. You left out the %2 you carried.</source>
+        <translation>Você escreveu %1. Você esqueceu o %2 que subiu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the carry. The box takes the ones digit of your working.</source>
+        <extracomment>&quot;your working&quot; is the step&apos;s whole result, e.g. 24 of 3 × 8; it must not be named like the answer row.</extracomment>
+        <translation>Você escreveu %1. Isso é o que sobe. No quadradinho fica a unidade da sua conta.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. It looks as if you added the %2 before multiplying. Work out %3 × %4 first, then add the %2.</source>
+        <extracomment>Adding the carry %2 first gives the same as multiplying it too; either may be said.</extracomment>
+        <translation>Você escreveu %1. Você somou o %2 que subiu antes da hora. Calcule %3 × %4 e depois some o %2.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That %2 stands in the next column.</source>
+        <translation>Você escreveu %1. Esse %2 está na coluna do lado.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the first row&apos;s %2 plus the %3 you carried. Add the %4 under it too.</source>
+        <translation>Você escreveu %1. Isso é o %2 da primeira linha mais o %3 que subiu. Some também o %4 embaixo dele.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the first row&apos;s %2. Add the %3 under it and the %4 you carried too.</source>
+        <translation>Você escreveu %1. Isso é só o %2 da primeira linha. Some também o %3 embaixo dele e o %4 que subiu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is the second row&apos;s %2 plus the %3 you carried. Add the %4 above it too.</source>
+        <translation>Você escreveu %1. Isso é o %2 da segunda linha mais o %3 que subiu. Some também o %4 em cima dele.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
+        <translation>Você escreveu %1. Isso é só o %2 da segunda linha. Some também o %3 em cima dele e o %4 que subiu.</translation>
     </message>
 </context>
 <context>
@@ -309,11 +331,11 @@
     </message>
     <message>
         <source>The two rows are done for you. Add them up, from the ones.</source>
-        <translation>Os dois produtos parciais já estão prontos. Some os dois, começando pelas unidades.</translation>
+        <translation>As duas linhas já estão prontas. Some as duas, começando pelas unidades.</translation>
     </message>
     <message>
         <source>The first row is done for you. Work the second row, then add them up.</source>
-        <translation>O primeiro produto parcial já está pronto. Faça o segundo e depois some os dois.</translation>
+        <translation>A primeira linha já está pronta. Faça a segunda e depois some as duas.</translation>
     </message>
     <message>
         <source>This box is already done for you.</source>
@@ -352,7 +374,7 @@
     </message>
     <message>
         <source>rule under the second partial product</source>
-        <translation>traço embaixo do segundo produto parcial</translation>
+        <translation>traço embaixo da segunda linha</translation>
     </message>
     <message>
         <source>multiplicand, hundreds digit</source>
@@ -380,27 +402,27 @@
     </message>
     <message>
         <source>first partial product, hundreds digit</source>
-        <translation>primeiro produto parcial, algarismo das centenas</translation>
+        <translation>primeira linha, algarismo das centenas</translation>
     </message>
     <message>
         <source>first partial product, tens digit</source>
-        <translation>primeiro produto parcial, algarismo das dezenas</translation>
+        <translation>primeira linha, algarismo das dezenas</translation>
     </message>
     <message>
         <source>first partial product, units digit</source>
-        <translation>primeiro produto parcial, algarismo das unidades</translation>
+        <translation>primeira linha, algarismo das unidades</translation>
     </message>
     <message>
         <source>second partial product, thousands digit</source>
-        <translation>segundo produto parcial, algarismo das unidades de milhar</translation>
+        <translation>segunda linha, algarismo das unidades de milhar</translation>
     </message>
     <message>
         <source>second partial product, hundreds digit</source>
-        <translation>segundo produto parcial, algarismo das centenas</translation>
+        <translation>segunda linha, algarismo das centenas</translation>
     </message>
     <message>
         <source>second partial product, tens digit</source>
-        <translation>segundo produto parcial, algarismo das dezenas</translation>
+        <translation>segunda linha, algarismo das dezenas</translation>
     </message>
     <message>
         <source>answer, thousands digit</source>
@@ -559,6 +581,24 @@ Lá você também descobre como falar com os autores.</translation>
     <message>
         <source>Show me</source>
         <translation>Mostre como</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>is</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;=&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
+        <translation>é igual a</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <comment>sign</comment>
+        <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
+        <translation>mais</translation>
     </message>
 </context>
 </TS>

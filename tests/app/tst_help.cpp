@@ -6,6 +6,7 @@
 
 #include "hinttext.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QRegularExpression>
 
@@ -15,6 +16,13 @@ namespace {
 void WorkTo(const Window &w, int step) {
     while (w->Progress < step)
         w.WorkStep();
+}
+
+// What a screen reader hears of a hint in English: the signs of a working in words.
+QString Heard(QString text) {
+    return text.replace(QStringLiteral(" × "), QStringLiteral(" times "))
+        .replace(QStringLiteral(" = "), QStringLiteral(" is "))
+        .replace(QStringLiteral(" + "), QStringLiteral(" plus "));
 }
 
 // An entry pasted over whatever the box holds, in one change.
@@ -61,6 +69,13 @@ private slots:
         QTest::newRow("which box, a column of one digit and a carry")
             << 139 << 37 << 10 << false << "" << 1
             << "Next: the thousands of the answer: 4, plus the 1 you carried.";
+        QTest::newRow("the working, the first of the second row: why it starts under the tens")
+            << 147 << 32 << 4 << false << "" << 2
+            << "7 × 3 = 21. Write 1 and carry 2. The 3 of 32 stands for 30, so this row starts "
+               "under the tens.";
+        QTest::newRow("the work, the first of the second row: why it starts under the tens")
+            << 139 << 37 << 4 << true << "" << 1
+            << "Work out 9 × 3. The 3 of 37 stands for 30, so this row starts under the tens.";
         QTest::newRow("F1 again: the working, the work having been said")
             << 147 << 32 << 1 << false << "" << 2 << "7 × 2 = 14. Write 4 and carry 1.";
         QTest::newRow("the box chosen: the work first")
@@ -89,26 +104,23 @@ private slots:
         QTest::newRow("the working, the ones of the answer")
             << 147 << 32 << 7 << true << "" << 2 << "Nothing to add in this column. Write 4.";
         QTest::newRow("unasked: the carry left out")
-            << 139 << 37 << 2 << true << "1" << 0
-            << "You wrote 1. That is 3 × 7 without the 6 you carried.";
+            << 139 << 37 << 2 << true << "1" << 0 << "You wrote 1. You left out the 6 you carried.";
         QTest::newRow("unasked: the carry left out in the second row, as a product")
-            << 147 << 32 << 5 << true << "2" << 0
-            << "You wrote 2. That is 4 × 3 without the 2 you carried.";
+            << 147 << 32 << 5 << true << "2" << 0 << "You wrote 2. You left out the 2 you carried.";
         QTest::newRow("unasked: the carry written")
             << 139 << 37 << 2 << true << "2" << 0
-            << "You wrote 2. That is the carry. The box takes the ones of the result.";
+            << "You wrote 2. That is the carry. The box takes the ones digit of your working.";
         QTest::newRow("unasked: the carry added first, or multiplied too")
             << 139 << 37 << 2 << true << "3" << 0
-            << "You wrote 3. That is (3 + 6) × 7. The 6 you carried was multiplied too. Work out "
-               "3 × 7, then add the 6.";
+            << "You wrote 3. It looks as if you added the 6 before multiplying. Work out 3 × 7 "
+               "first, then add the 6.";
         QTest::newRow("unasked: the other row's multiplier digit")
             << 139 << 37 << 2 << true << "5" << 0
             << "You wrote 5. That is multiplying by 3, but this row is multiplied by 7.";
         QTest::newRow("unasked: a basic fact, 9 x 6 for 9 x 7")
             << 139 << 37 << 1 << true << "4" << 0 << "You wrote 4. Check 9 × 7 again.";
         QTest::newRow("unasked: a column of the sum without its carry")
-            << 139 << 37 << 9 << true << "0" << 0
-            << "You wrote 0. That is this column without the 1 you carried.";
+            << 139 << 37 << 9 << true << "0" << 0 << "You wrote 0. You left out the 1 you carried.";
         QTest::newRow("unasked: the second row not shifted")
             << 139 << 37 << 9 << true << "4" << 0
             << "You wrote 4. The second row starts one column further left, so its 4 is not in "
@@ -116,6 +128,24 @@ private slots:
         QTest::newRow("unasked: one row of the column")
             << 147 << 32 << 8 << true << "9" << 0
             << "You wrote 9. That is only the first row's 9. Add the 1 under it too.";
+        QTest::newRow("unasked: one row of the column with the carry that came in")
+            << 199 << 35 << 9 << true << "0" << 0
+            << "You wrote 0. That is the first row's 9 plus the 1 you carried. Add the 9 under it "
+               "too.";
+        QTest::newRow("unasked: the other row of the column with the carry that came in")
+            << 109 << 36 << 9 << true << "3" << 0
+            << "You wrote 3. That is the second row's 2 plus the 1 you carried. Add the 6 above it "
+               "too.";
+        QTest::newRow("unasked: one row of the column, the carry left out too")
+            << 109 << 36 << 9 << true << "6" << 0
+            << "You wrote 6. That is only the first row's 6. Add the 2 under it and the 1 you "
+               "carried too.";
+        QTest::newRow("unasked: a digit of the next column where the column has one digit")
+            << 132 << 21 << 7 << true << "3" << 0
+            << "You wrote 3. That 3 stands in the next column.";
+        QTest::newRow("unasked: a digit of the next column in a sum of two")
+            << 139 << 37 << 8 << true << "6" << 0
+            << "You wrote 6. The 9 in this sum belongs to the next column.";
         QTest::newRow("unasked: the right digit behind a wrong one")
             << 139 << 37 << 2 << true << "47" << 0 << "You wrote 47. A box takes one digit only.";
         QTest::newRow("unasked: a long paste, its beginning")
@@ -159,12 +189,14 @@ private slots:
             w.PressF1();
         QCOMPARE(w->laHelp->text(), hint);
         QVERIFY(w->laHelp->isVisible());
-        // Asked, the hint is said alone; unasked, with the reply to the move.
-        if (presses)
-            QCOMPARE(w->Announcer->LastSaid(), hint);
-        else
-            QCOMPARE(w->Announcer->LastSaid(),
-                     QStringLiteral("No, sorry...\n%1\n%2").arg(w->LabelScore->text(), hint));
+        // Asked, the hint is said alone; unasked, with the reply to the move. A screen reader
+        // hears the signs in words; the line keeps them.
+        const QString said =
+            presses ? hint
+                    : QStringLiteral("No, sorry...\n%1\n%2").arg(w->LabelScore->text(), hint);
+        QCOMPARE(w->Announcer->LastSaid(), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name),
+                 Heard(said));
         // Asking costs nothing and moves nothing.
         QCOMPARE(w->Score, score);
         QCOMPARE(int(w->Progress), step);
@@ -420,7 +452,7 @@ private slots:
             << QStringList{"1", "6"} << "Stuck? Press F1 for a hint, or F2 to see how it is done.";
         QTest::newRow("an entry no slip explains, then a slip: the slip")
             << QStringList{"6", "2"}
-            << "You wrote 2. That is the carry. The box takes the ones of the result.";
+            << "You wrote 2. That is the carry. The box takes the ones digit of your working.";
         QTest::newRow("the box emptied: nothing") << QStringList{"1", ""} << "";
         QTest::newRow("formatting typed is shown as it is")
             << QStringList{"<b>7"} << "You wrote <b>7. A box takes one digit only.";

@@ -21,7 +21,10 @@ const QStringList kWorking{
     QStringLiteral("7 × 2 = 14. 4 goes in the box, 1 is carried."),
     QStringLiteral("4 × 2 = 8, plus the 1 you carried = 9. 9 goes in the box."),
     QStringLiteral("1 × 2 = 2. 2 goes in the box."),
-    QStringLiteral("7 × 3 = 21. 1 goes in the box, 2 is carried."),
+    // The row of the tens digit: why it starts under the tens.
+    QStringLiteral(
+        "7 × 3 = 21. 1 goes in the box, 2 is carried. The 3 of 32 stands for 30, so this "
+        "row starts under the tens."),
     QStringLiteral("4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried."),
     QStringLiteral("1 × 3 = 3, plus the 1 you carried = 4. 4 goes in the box."),
     QStringLiteral("Nothing to add in this column, so 4 goes in the box."),

@@ -132,6 +132,11 @@ void WalkThroughHints(const Window &w, const std::function<void(const QString &)
     hint(QStringLiteral("you wrote 0"));
     hint(QStringLiteral("put it right"));
     putRight();
+    // 9 x 3, where the second row starts: why it starts under the tens.
+    workTo(4);
+    w.Click(w.StepBox());
+    hint(QStringLiteral("the work to do where the second row starts"));
+    hint(QStringLiteral("working where the second row starts"));
     // 3 x 3 + 2 = 11.
     workTo(5);
     hint(QStringLiteral("which box, with a carry"));
@@ -148,11 +153,12 @@ void WalkThroughHints(const Window &w, const std::function<void(const QString &)
         enter(QLatin1String(slip));
     hint(QStringLiteral("put it right in a sum"));
     putRight();
-    // 9 + 1 + 1 = 11: the carry left out, the second row's 4 unshifted, the next column's 7.
+    // 9 + 1 + 1 = 11: the carry left out, the second row's 4 unshifted, the first row's 9
+    // alone, the second row's 1 with the carry.
     hint(QStringLiteral("which box in a sum with a carry"));
     hint(QStringLiteral("a column with a carry"));
     w.Click(w.StepBox());
-    for (const char *slip : {"0", "4", "9"})
+    for (const char *slip : {"0", "4", "9", "2"})
         enter(QLatin1String(slip));
     hint(QStringLiteral("put it right in a sum with a carry"));
     putRight();

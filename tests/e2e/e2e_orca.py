@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
-to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, Tab back onto
-a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
+to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, a slip whose
+text holds a working (heard with its signs in words), Tab back onto a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
 step and a slip named there without F1, F2 to be shown the rest and the part-done problem after
 it, and the information panel opened from the menu and closed with its button. After every
 key the check reads what Orca spoke since and finds each reply of the window there, in order.
@@ -12,6 +12,7 @@ Prints one line per check and ends with status 0 only when every check passed.
 """
 
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -32,6 +33,50 @@ START_WAIT = 20.0
 
 def normal(text):
     return " ".join(text.split())
+
+
+def heard(text):
+    """A text of the window as Orca hears it: the signs of a working in words."""
+    return text.replace(" \u00d7 ", " times ").replace(" = ", " is ").replace(" + ", " plus ")
+
+
+def product_steps(d):
+    """The six products of the problem with digits d, in the order of work."""
+    steps = []
+    for b, other in ((d[4], d[3]), (d[3], d[4])):
+        carry = 0
+        for a in (d[2], d[1], d[0]):
+            result = a * b + carry
+            steps.append(dict(a=a, b=b, other=other, carry=carry, result=result))
+            carry = result // 10
+    return steps
+
+
+def slip_with_a_working(s):
+    """A wrong digit at the product step s whose slip text names a working, "a × b" (the carry
+    added before multiplying, or a neighbouring basic fact), with the words Orca says for it;
+    or None. The slips the window reads first are passed over."""
+    a, b, other, carry, result = s["a"], s["b"], s["other"], s["carry"], s["result"]
+    for e in range(10):
+        if e == result % 10 or (carry and (result - carry) % 10 == e) or \
+                (result >= 10 and result // 10 == e):
+            continue
+        if carry and (a + carry) * b % 10 == e:
+            return e, f"Work out {a} times {b} first"
+        if other != b and ((a * other + carry) % 10 == e or a * other % 10 == e):
+            continue
+        if a >= 2 and b >= 2 and any(2 <= x <= 9 and 2 <= y <= 9 and (x * y + carry) % 10 == e
+                                     for x, y in ((a, b - 1), (a, b + 1), (a - 1, b), (a + 1, b))):
+            return e, f"Check {a} times {b} again"
+    return None
+
+
+def first_slip_with_a_working(d):
+    for step, s in enumerate(product_steps(d), start=1):
+        slip = slip_with_a_working(s)
+        if slip:
+            return step, slip
+    return None
 
 
 def in_order(spoken, replies):
@@ -121,6 +166,7 @@ def main(argv):
         w = Window(session)
         say = Listener(checks, session, w)
 
+        score = 0
         checks.phase("start-up")
         problem = w.problem()
         words = f"{''.join(problem[:3])} times {''.join(problem[3:])}"
@@ -129,8 +175,19 @@ def main(argv):
                                    "Score is 0"], timeout=START_WAIT, mark=0)
 
         checks.phase("a whole problem with the keyboard alone")
+        # One problem in ten has no product step with a slip that names a working; such a
+        # problem is passed over.
+        while first_slip_with_a_working([int(t) for t in problem]) is None:
+            say.menu_bar()
+            mark = len(session.speech.spoken())
+            w.key("Return")
+            poll(lambda: session.speech.spoken()[mark:],
+                 lambda s: in_order(s, ["Now try this one....", f"Score is {score}"]),
+                 SPEECH_WAIT)
+            problem = w.problem()
+        slip_step, (slip_digit, slip_words) = first_slip_with_a_working(
+            [int(t) for t in problem])
         want = expected_digits([int(t) for t in problem])
-        score = 0
         for step, k in enumerate(STEP_BOXES, start=1):
             if step == 2:
                 # Return on the filled box of step 1: a wrong box.
@@ -143,7 +200,18 @@ def main(argv):
             say.tab_to(k, [])
             score += 4
             say.press(f"step {step}: Return", ["Return"], [*RIGHT_BOX, f"Score is {score}"])
-            if step == 2:
+            if step == slip_step:
+                # A slip said unasked: the working in it is heard with a word between its digits.
+                score -= 1
+                mark = len(session.speech.spoken())
+                say.press(f"step {step}: the slip {slip_digit}", [str(slip_digit)],
+                          [WRONG_DIGIT, f"Score is {score}", slip_words])
+                between = re.compile(r"\b\d+ times \d+\b")
+                checks.expect("... a word between the two digits of its working", True,
+                              lambda: any(between.search(t) and "\u00d7" not in t
+                                          for t in session.speech.spoken()[mark:]))
+                w.key("Return")
+            elif step == 2:
                 wrong = (want[k] + 1) % 10
                 score -= 1
                 say.press(f"step 2: the wrong digit {wrong}", [str(wrong)],
@@ -185,8 +253,9 @@ def main(argv):
         hints = [(f"Next: the ones of the first row: {d[2]} \u00d7 {d[4]}.", "the next box"),
                  (f"{d[2]} \u00d7 {d[4]} = {product}. Write {product % 10}{carry}.",
                   "the working")]
+        # Heard with the signs in words, shown with the signs.
         for hint, what in hints:
-            say.press(f"F1: {what}", ["F1"], [hint])
+            say.press(f"F1: {what}", ["F1"], [heard(hint)])
             checks.expect("... and the help line shows it", hint, lambda: w.a.name(help_line))
         say.tab_to(k, [])
         say.press("Return on the box the hint named: no points", ["Return"],
@@ -209,7 +278,7 @@ def main(argv):
         say.press("F1: the working, and how to type the digit over the entry", ["F1"], [fix])
         shown = w.a.name(help_line)
         checks.expect("... said whole, as the help line shows it", shown,
-                      lambda: shown if in_order(session.speech.spoken()[mark:], [shown])
+                      lambda: shown if in_order(session.speech.spoken()[mark:], [heard(shown)])
                       else session.speech.spoken()[mark:], timeout=SPEECH_WAIT)
         # Return selects the wrong digit, so the right one replaces it; the working gave it
         # away, so it earns nothing.
@@ -228,9 +297,13 @@ def main(argv):
                     else f"{result}")
         working += f". {result % 10} goes in the box" + (f", {result // 10} is carried."
                                                          if result >= 10 else ".")
+        mark = len(session.speech.spoken())
         say.press("F2: step 2 shown", ["F2"],
                   ["Watch how I do it.", "Press F2 again, or click the next box yourself.",
-                   working])
+                   heard(working)])
+        between = re.compile(rf"\b{d[1]} times {d[4]} is \d+")
+        checks.expect("... a word between the two digits of the working", True,
+                      lambda: any(between.search(t) for t in session.speech.spoken()[mark:]))
         checks.expect("... its digit given in its box", str(want[7]), lambda: w.box_text(7))
         checks.expect("... and the score unchanged", f"Score is {score}",
                       lambda: w.a.name(w.score))

@@ -84,13 +84,25 @@ bool LanguageFree(const QString &text) {
     return free.match(text).hasMatch();
 }
 
-QString Placeholders(const QString &text) {
+QStringList Placeholders(const QString &text) {
     QStringList found;
     static const QRegularExpression marker(QStringLiteral("%[0-9]+"));
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found << it.next().captured();
     found.sort();
-    return found.join(QLatin1Char(' '));
+    return found;
+}
+
+// Whether a translation says the same numbers (or placeholders) as the English text: none left
+// out, none added; one may be said again, as a teacher repeats the carry in the next sentence.
+bool SameNumbers(const QStringList &translated, const QStringList &english) {
+    const QSet<QString> distinct(english.begin(), english.end());
+    if (QSet<QString>(translated.begin(), translated.end()) != distinct)
+        return false;
+    for (const QString &n : distinct)
+        if (translated.count(n) < english.count(n))
+            return false;
+    return true;
 }
 
 // The keys a text names ("F1"), in order.
@@ -172,7 +184,8 @@ enum class Role {
     Plus,
     AddCarry,
     Without,
-    Lone
+    Lone,
+    AlsoCarry
 };
 
 // Each role's words in each language: the word a number in that role comes after, with no other
@@ -180,35 +193,36 @@ enum class Role {
 QRegularExpression RoleWords(const QString &language, Role role) {
     static const QHash<QString, QStringList> words{
         // Equals, Write, Carry, Type, UsedMultiplier, RowMultiplier, OneRow, OtherRow, Plus,
-        // AddCarry, Without, Lone
+        // AddCarry, Without, Lone, AlsoCarry
         {QStringLiteral("en"),
          {"=", "\\bWrite\\b", "\\b[Cc]arry\\b", "\\btype\\b", "\\bmultiplying by\\b",
-          "\\bthis row\\b", "\\bonly\\b", "\\bAdd\\b", "\\bplus\\b", "\\b[Aa]dd\\b",
-          "\\bwithout\\b", "\\bto the\\b"}},
+          "\\bthis row\\b", "\\b(?:only|That is)\\b", "\\bAdd\\b", "\\bplus\\b", "\\b[Aa]dd\\b",
+          "\\bleft out\\b", "\\bto the\\b", "\\band the\\b"}},
         {QStringLiteral("de"),
          {"=", "\\bSchreib\\b", "\\b[Mm]erke?\\b", "\\btippe\\b", "\\bwäre\\b",
-          "\\bdieser Zeile\\b", "\\bnur\\b", "\\bZähle\\b", "\\bplus\\b", "\\b[Zz]ähle\\b",
-          "\\bohne\\b", "\\bzur\\b"}},
+          "\\bdieser Zeile\\b", "\\b(?:nur|Das ist|geschrieben)\\b", "\\bZähle\\b", "\\bplus\\b",
+          "\\b[Zz]ähle\\b", "\\bhast die gemerkte\\b", "\\bzur\\b", "\\bund die gemerkte\\b"}},
         {QStringLiteral("fr"),
-         {"=", "\\bÉcris\\b", "\\b[Rr]etiens\\b", "\\btape\\b", "\\bmultiplié par\\b",
-          "\\bcette ligne\\b", "\\bseulement\\b", "\\bAjoute\\b", "\\bplus\\b", "\\b[Aa]joute\\b",
-          "\\bsans\\b", "\\bau\\b"}},
+         {"=", "\\bPose\\b", "\\b[Rr]etiens\\b", "\\btape\\b", "\\bmultiplié par\\b",
+          "\\bcette ligne\\b", "\\b(?:seulement|C'est)\\b", "\\bAjoute\\b", "\\bplus\\b",
+          "\\b[Aa]joute\\b", "\\bd'ajouter\\b", "\\bau\\b", "\\bet\\b"}},
         {QStringLiteral("es"),
          {"=", "\\bEscribe\\b", "\\b[Tt]e llevas\\b", "\\bcasilla y escribe\\b",
-          "\\bmultiplicar por\\b", "\\besta fila\\b", "\\bsolo\\b", "\\bSúmale\\b", "\\bmás\\b",
-          "\\b(?:[Ss]uma|el)\\b", "\\bsin\\b", "\\bal\\b"}},
+          "\\bmultiplicar por\\b", "\\besta fila\\b", "\\b(?:solo|Eso es)\\b", "\\bSúmale\\b",
+          "\\bmás\\b", "\\b(?:[Ss]uma|el)\\b", "\\bolvidado del\\b", "\\bal\\b", "\\by el\\b"}},
         {QStringLiteral("it"),
          {"=", "\\bScrivi\\b", "\\b[Rr]iporta\\b", "\\bcasella e scrivi\\b",
-          "\\bmoltiplicato per\\b", "\\bquesta riga\\b", "\\bsolo\\b", "\\bAggiungi\\b",
-          "\\bpiù\\b", "\\b[Aa]ggiungi\\b", "\\bsenza\\b", "\\balla cifra\\b"}},
+          "\\bmoltiplicato per\\b", "\\bquesta riga\\b", "\\b(?:solo|È)\\b", "\\bAggiungi\\b",
+          "\\bpiù\\b", "\\b[Aa]ggiungi\\b", "\\bdimenticato il riporto di\\b", "\\balla cifra\\b",
+          "\\be il riporto di\\b"}},
         {QStringLiteral("nl"),
          {"=", "\\bSchrijf\\b", "\\b[Oo]nthoud\\b", "\\btyp\\b", "\\bDat is keer\\b",
-          "\\bdeze rij\\b", "\\balleen\\b", "\\bTel\\b", "\\bplus\\b", "\\b[Tt]el\\b",
-          "\\bzonder\\b", "\\bbij de\\b"}},
+          "\\bdeze rij\\b", "\\b(?:alleen|Dat is|opgeschreven)\\b", "\\bTel\\b", "\\bplus\\b",
+          "\\b[Tt]el\\b", "\\bbent de onthouden\\b", "\\bbij de\\b", "\\ben de onthouden\\b"}},
         {QStringLiteral("pt_BR"),
          {"=", "\\bEscreva\\b", "\\b[Vv]ai\\b", "\\bdigite\\b", "\\bIsso é vezes\\b",
-          "\\besta linha\\b", "\\bsó\\b", "\\bSome\\b", "\\bmais\\b", "\\b[Ss]ome\\b", "\\bsem\\b",
-          "\\bao\\b"}},
+          "\\besta linha\\b", "\\b(?:só|Isso é)\\b", "\\bSome\\b", "\\bmais\\b", "\\b[Ss]ome\\b",
+          "\\besqueceu o\\b", "\\bao\\b", "\\be o\\b"}},
     };
     return QRegularExpression(words.value(language).value(int(role)),
                               QRegularExpression::UseUnicodePropertiesOption);
@@ -255,9 +269,13 @@ QList<QPair<int, Role>> RolesOf(const HintCase &h) {
             roles << qMakePair(int(kUsed), Role::UsedMultiplier)
                   << qMakePair(int(kB), Role::RowMultiplier);
         if (h.diagnosis.mistake == Mistake::OneRowOnly) {
+            // The row's digit as written, the carry with it or still to add, and the other row's.
             const bool first = h.diagnosis.usedRow == Row::First;
             roles << qMakePair(int(first ? kA : kB), Role::OneRow)
                   << qMakePair(int(first ? kB : kA), Role::OtherRow);
+            if (s.carryIn)
+                roles << qMakePair(int(kCarryIn),
+                                   h.diagnosis.withCarry ? Role::Plus : Role::AlsoCarry);
         }
         break;
     default:
@@ -439,7 +457,7 @@ private slots:
                 const QString translation = xml.readElementText();
                 if (unfinished || translation.isEmpty())
                     problems << QStringLiteral("not finished: ") + source;
-                else if (Placeholders(translation) != Placeholders(source))
+                else if (!SameNumbers(Placeholders(translation), Placeholders(source)))
                     problems << QStringLiteral("placeholders differ: ") + source;
                 else if (Keys(translation) != Keys(source))
                     problems << QStringLiteral("another key named: ") + translation;
@@ -570,6 +588,16 @@ private slots:
         slip("second row shifted", 8, {Mistake::WrongColumn, kUsed, Row::Second, Column::Hundreds});
         slip("first row only", 8, {Mistake::OneRowOnly, NoDigit, Row::First});
         slip("second row only", 8, {Mistake::OneRowOnly, NoDigit, Row::Second});
+        slip("first row only with the carry", 9,
+             {Mistake::OneRowOnly, NoDigit, Row::First, Column::Hundreds, true});
+        slip("second row only with the carry", 9,
+             {Mistake::OneRowOnly, NoDigit, Row::Second, Column::Hundreds, true});
+        slip("first row only, the carry left out too", 9,
+             {Mistake::OneRowOnly, NoDigit, Row::First, Column::Hundreds, false});
+        slip("second row only, the carry left out too", 9,
+             {Mistake::OneRowOnly, NoDigit, Row::Second, Column::Hundreds, false});
+        slip("next column where the column has one digit", 7,
+             {Mistake::WrongColumn, kUsed, Row::First, Column::Tens});
         slip("fact slip", 2, {Mistake::FactSlip});
         slip("right digit with more", 2, {Mistake::RightDigitWithMore});
         slip("whole result", 2, {Mistake::WholeResult});
@@ -596,13 +624,156 @@ private slots:
         QCOMPARE(InstallTranslations({language}), language);
         const QString translated = Render(hint);
         QVERIFY2(translated != english, qPrintable(translated));
-        QCOMPARE(Numbers(translated), Numbers(english));
+        QVERIFY2(SameNumbers(Numbers(translated), Numbers(english)),
+                 qPrintable(translated + QStringLiteral(" / ") + english));
         QCOMPARE(Keys(translated), Keys(english));
         const QStringList misplaced = MisplacedNumbers(language, hint, translated)
                                       << MisplacedFactors(hint, translated);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
         QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
+    }
+
+    // Each row has one name in each language, the one children use, wherever a row is named:
+    // F1's places and works, the slips, Show me's part-done lines and the screen reader's names
+    // of the boxes; the textbook's name is nowhere. The slip for a carry written in the box
+    // names the ones of the step's working in words that are not the answer row's.
+    void eachRowHasOneName_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("formal");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("de") << "de"
+                            << "obere[n]? Zeile"
+                            << "untere[n]? Zeile"
+                            << "Zwischenergebnis"
+                            << "Ergebnis";
+        QTest::newRow("fr") << "fr"
+                            << "première ligne"
+                            << "deuxième ligne"
+                            << "produit partiel"
+                            << "résultat";
+        QTest::newRow("es") << "es"
+                            << "primera fila"
+                            << "segunda fila"
+                            << "producto parcial"
+                            << "resultado";
+        QTest::newRow("it") << "it"
+                            << "prima riga"
+                            << "seconda riga"
+                            << "prodotto parziale"
+                            << "risultato";
+        QTest::newRow("nl") << "nl"
+                            << "eerste rij"
+                            << "tweede rij"
+                            << "tussenuitkomst"
+                            << "uitkomst";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "primeira linha"
+                               << "segunda linha"
+                               << "produto parcial"
+                               << "resultado";
+    }
+    void eachRowHasOneName() {
+        using namespace PaperMethod;
+        QFETCH(QString, language);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, formal);
+        QFETCH(QString, answer);
+        QCOMPARE(InstallTranslations({language}), language);
+        const auto words = [](const QString &pattern) {
+            return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::UseUnicodePropertiesOption);
+        };
+        QStringList naming[2]; // the texts that name the first row, and the second
+        const Steps steps = WorkOut({139, 37}), ones = WorkOut({147, 32});
+        for (int i : {0, 1, 2})
+            naming[0] << HintText::Place(steps[std::size_t(i)]);
+        for (int i : {3, 4, 5})
+            naming[1] << HintText::Place(steps[std::size_t(i)]);
+        // The columns of one digit: only one row reaches them.
+        naming[0] << HintText::Next(ones[6]) << HintText::Work(ones[6]);
+        naming[1] << HintText::Work(ones[9]);
+        for (int step : {8, 9})
+            for (bool withCarry : {false, true})
+                for (Row row : {Row::First, Row::Second})
+                    naming[row == Row::First ? 0 : 1] << HintText::Slip(
+                        steps[std::size_t(step - 1)],
+                        {Mistake::OneRowOnly, NoDigit, row, Column::Hundreds, withCarry},
+                        QStringLiteral("5"));
+        const auto window = [](const char *text) {
+            return QCoreApplication::translate("TKarvelf1", text);
+        };
+        const auto shown = [](const char *text) {
+            return QCoreApplication::translate("ShowText", text);
+        };
+        naming[0] << shown("The first row is done for you. Work the second row, then add them up.");
+        naming[1] << window("rule under the second partial product");
+        QStringList others{shown("The two rows are done for you. Add them up, from the ones.")};
+        {
+            Window w(139, 37);
+            QVERIFY(w.ok);
+            for (int k = 6; k <= 11; ++k)
+                naming[k <= 8 ? 0 : 1] << w->EditBox(k)->accessibleName();
+            for (int k = 12; k <= 15; ++k)
+                others << w->EditBox(k)->accessibleName();
+        }
+        for (const Step &s : steps)
+            others << HintText::Next(s) << HintText::Work(s) << HintText::Working(s, false)
+                   << HintText::Working(s, true);
+        QStringList problems;
+        for (int row : {0, 1})
+            for (const QString &text : naming[row])
+                if (!text.contains(words(row == 0 ? first : second)))
+                    problems << QStringLiteral("the %1 row not named in \"%2\"")
+                                    .arg(row == 0 ? "first" : "second", text);
+        for (const QString &text : naming[0] + naming[1] + others)
+            if (text.contains(words(formal)))
+                problems << QStringLiteral("the textbook's name in \"%1\"").arg(text);
+        const QString carrySlip = HintText::Slip(steps[1], {Mistake::CarryWrittenInstead}, "2");
+        if (carrySlip.contains(words(answer)) || !HintText::Place(steps[6]).contains(words(answer)))
+            problems
+                << QStringLiteral("the carry slip names the answer row: \"%1\"").arg(carrySlip);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A screen reader hears a working's signs in the language's words ("7 mal 2 ist 14"), while
+    // the help line keeps the signs.
+    void workingIsHeardInWords_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("en") << "en"
+                            << "7 times 2 is 14";
+        QTest::newRow("de") << "de"
+                            << "7 mal 2 ist 14";
+        QTest::newRow("fr") << "fr"
+                            << "7 fois 2 égale 14";
+        QTest::newRow("es") << "es"
+                            << "7 por 2 es igual a 14";
+        QTest::newRow("it") << "it"
+                            << "7 per 2 fa 14";
+        QTest::newRow("nl") << "nl"
+                            << "7 keer 2 is 14";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "7 vezes 2 é igual a 14";
+    }
+    void workingIsHeardInWords() {
+        QFETCH(QString, language);
+        QFETCH(QString, heard);
+        InstallTranslations({language});
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.PressF1();
+        w.PressF1();
+        static const QRegularExpression signs(QStringLiteral("[×·=+]"));
+        QVERIFY2(w->laHelp->text().contains(QRegularExpression(QStringLiteral("7 [×·] 2 = 14"))),
+                 qPrintable(w->laHelp->text()));
+        const QString said =
+            QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name);
+        QVERIFY2(said.contains(heard), qPrintable(said));
+        QVERIFY2(!said.contains(signs), qPrintable(said));
     }
 
     // After a worked example the part-done problems say what is done for the learner: both
@@ -617,7 +788,8 @@ private slots:
                             << "\\bfirst\\b";
         QTest::newRow("de") << "de"
                             << "\\b(beide[n]?|zwei)\\b"
-                            << "\\berste[nrs]?\\b";
+                            // Children name the first row "die obere Zeile".
+                            << "\\b(erste[nrs]?|obere)\\b";
         QTest::newRow("es") << "es"
                             << "\\b(dos|ambos|ambas)\\b"
                             << "\\bprimer[oa]?\\b";

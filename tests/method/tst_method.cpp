@@ -74,6 +74,11 @@ QString Misread(const Problem &problem, const Step &s, int entered, const Diagno
         const int digit = d.usedRow == Row::First ? s.a : d.usedRow == Row::Second ? s.b : -2;
         if (d.used != digit || d.usedColumn != s.column)
             return QStringLiteral("a row's digit not in this column");
+        // Told with or without the carry, the entry must be what the slip says it is.
+        if (d.withCarry && s.carryIn == 0)
+            return QStringLiteral("one row with a carry where none came");
+        if ((digit + (d.withCarry ? s.carryIn : 0)) % 10 != entered)
+            return QStringLiteral("one row's digit that is not the entry");
         return {};
     }
     case Mistake::FactSlip:
@@ -273,9 +278,9 @@ private slots:
         QTest::newRow("9 + 7 + 1: the thousands digit of the second row")
             << 123 << 68 << 9 << "7" << Mistake::WrongColumn << 7 << "second thousands";
         QTest::newRow("9 + 3 + 1 = 13 written 4: only the second row's 3 plus the carry")
-            << 123 << 68 << 9 << "4" << Mistake::OneRowOnly << 3 << "second hundreds";
+            << 123 << 68 << 9 << "4" << Mistake::OneRowOnly << 3 << "second hundreds + carry";
         QTest::newRow("9 + 3 + 1 = 13 written 0: only the first row's 9 plus the carry")
-            << 123 << 68 << 9 << "0" << Mistake::OneRowOnly << 9 << "first hundreds";
+            << 123 << 68 << 9 << "0" << Mistake::OneRowOnly << 9 << "first hundreds + carry";
         QTest::newRow("9 + 3 + 1 = 13 written 9: the first row's 9 alone, the carry left out too")
             << 123 << 68 << 9 << "9" << Mistake::OneRowOnly << 9 << "first hundreds";
         QTest::newRow("7 + 1 = 8, written 7: the carry left out")
@@ -326,6 +331,13 @@ private slots:
                       "2 x 8 + 1 = 17")
             << 117 << 38 << 3 << "7" << Mistake::None << none << nowhere;
 
+        QTest::newRow("199 x 35, 9 + 9 + 1 = 19 written 0: the first row's 9 with the carry, "
+                      "not the 9 alone")
+            << 199 << 35 << 9 << "0" << Mistake::OneRowOnly << 9 << "first hundreds + carry";
+        QTest::newRow("132 x 21, the ones of the answer: 3 from the first row's tens, a column "
+                      "of one digit")
+            << 132 << 21 << 7 << "3" << Mistake::WrongColumn << 3 << "first tens";
+
         QTest::newRow("147 x 32, 9 + 1 = 10 written 1: the carry written")
             << 147 << 32 << 8 << "1" << Mistake::CarryWrittenInstead << none << nowhere;
         QTest::newRow("147 x 32, hundreds of the answer: 2 + 4 + 1 = 7 written 4: the second "
@@ -347,8 +359,9 @@ private slots:
         const Diagnosis d = Diagnose({multiplicand, multiplier}, number, entry.toStdString());
         QCOMPARE(d.mistake, mistake);
         QCOMPARE(d.used, used);
+        // "+ carry" where one row's digit was written with the carry that came in.
         if (d.mistake == Mistake::WrongColumn || d.mistake == Mistake::OneRowOnly)
-            QCOMPARE(Place(d), place);
+            QCOMPARE(Place(d) + (d.withCarry ? QStringLiteral(" + carry") : QString()), place);
         else
             QVERIFY(place.isEmpty());
     }

@@ -1363,11 +1363,20 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                      QStringLiteral("Click the box and type %1. It replaces yours.").arg(digit));
             break;
         }
-        // F1 tells the learner what to write; F2 says what it writes.
+        // F1 tells the learner what to write; F2 says what it writes. The row of the tens
+        // digit says at its first step why it starts under the tens.
+        const QString rowStart =
+            p == 4 ? QStringLiteral(" The %1 of %2 stands for %3, so this row starts under the "
+                                    "tens.")
+                         .arg(e.digit[4])
+                         .arg(e.digit[4] * 10 + e.digit[5])
+                         .arg(e.digit[4] * 10)
+                   : QString();
         const QRegularExpression writes(
-            e.help == HelpLine::Working
-                ? QStringLiteral("Write %1( and carry [1-9])?\\.$").arg(digit)
-                : QStringLiteral("%1 goes in the box(, [1-9] is carried)?\\.$").arg(digit));
+            (e.help == HelpLine::Working
+                 ? QStringLiteral("Write %1( and carry [1-9])?\\.%2$")
+                 : QStringLiteral("%1 goes in the box(, [1-9] is carried)?\\.%2$"))
+                .arg(digit, QRegularExpression::escape(rowStart)));
         ok = line.startsWith(product) && writes.match(line).hasMatch();
         break;
     }

@@ -378,6 +378,38 @@ private slots:
         QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     }
 
+    // A screen reader hears the signs of a working in words, however they are spaced; the text
+    // the window gave is kept as it was written.
+    void announcerSaysSignsInWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a working") << "7 × 2 = 14. Write 4 and carry 1."
+                                   << "7 times 2 is 14. Write 4 and carry 1.";
+        QTest::newRow("signs without blanks, the dot for times")
+            << "3×7+6=27, 3·7"
+            << "3 times 7 plus 6 is 27, 3 times 7";
+        QTest::newRow("a no-break space before the sign") << "9\u00a0+ 1"
+                                                          << "9 plus 1";
+        QTest::newRow("a sign never joins two lines") << "Score is 4\n+ 2"
+                                                      << "Score is 4\n plus 2";
+        QTest::newRow("no signs") << "Right box, yes"
+                                  << "Right box, yes";
+    }
+    void announcerSaysSignsInWords() {
+        QFETCH(QString, text);
+        QFETCH(QString, heard);
+        QWidget host;
+        auto *announcer = new TAnnouncer(&host);
+        announcer->SetSignWords({{QStringLiteral("×"), QStringLiteral("times")},
+                                 {QStringLiteral("·"), QStringLiteral("times")},
+                                 {QStringLiteral("="), QStringLiteral("is")},
+                                 {QStringLiteral("+"), QStringLiteral("plus")}});
+        announcer->Say(text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), heard);
+        QCOMPARE(announcer->Heard(), heard);
+        QCOMPARE(announcer->LastSaid(), text);
+    }
+
     void tabIntoBoxSelectsAll() {
         Boxes f;
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
