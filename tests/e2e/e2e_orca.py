@@ -8,7 +8,10 @@ key the check reads what Orca spoke since and finds each reply of the window the
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
 
-Prints one line per check and ends with status 0 only when every check passed.
+Prints one line per check and ends with status 0 only when every check passed. Orca runs one
+screen reader per user: while another Orca of the same user runs (a developer's own, another run
+of this test), the run waits up to OTHER_ORCA_WAIT for it to end, and fails with a line that says
+so if it does not.
 """
 
 import os
@@ -337,12 +340,12 @@ def main(argv):
     except Exception as e:  # noqa: BLE001 (any error ends the run with a report)
         checks.error(e)
     finally:
-        if checks.failures:
-            spoken = session.speech.spoken() if session.speech else []
+        spoken = session.speech.spoken() if session.speech else []
+        if checks.failures and spoken:
             print("the last things Orca said:\n" +
                   "\n".join(f"        {normal(s)!r}" for s in spoken[-15:]), flush=True)
-            if session.karvel is not None:
-                print(session.karvel.report(), flush=True)
+        if checks.failures and session.karvel is not None:
+            print(session.karvel.report(), flush=True)
         session.stop()
         if checks.failures and os.environ.get("KARVEL_E2E_KEEP"):
             print(f"logs kept in {workdir}")

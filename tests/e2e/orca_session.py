@@ -11,6 +11,7 @@ as it goes.
 
 import os
 import pty
+import random
 import re
 import signal
 import subprocess
@@ -18,16 +19,44 @@ import threading
 import time
 
 from karvel_session import (DBUS_RUN_SESSION, XDOTOOL, Accessibility, Failure, Input, Karvel,
-                            XServer, _become_subreaper, _kill_group, _read_line, _reap_orphans)
+                            XServer, _become_subreaper, _kill_group, _read_line, _reap_orphans,
+                            poll)
 
 ORCA = "/usr/bin/orca"
 OPENBOX = "/usr/bin/openbox"
 SPEECH_DISPATCHER = "/usr/bin/speech-dispatcher"
 SYSTEM_SPEECHD_CONF = "/etc/speech-dispatcher/speechd.conf"
 
+# Orca runs one screen reader per user: started while another Orca of the same user runs (a
+# developer's own, or another test run's), it says so in its output and ends with status 1. The
+# test waits that long for the other one to end, as long as another run of the test takes.
+OTHER_ORCA_WAIT = 150.0
+OTHER_ORCA_SAYS = "Another screen reader process is already running"
+
 # One utterance; its text may run over several lines.
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established'", re.DOTALL)
 SPEECH_START = "SPEECH OUTPUT: '"
+
+
+def other_orcas():
+    """The process ids of this user's Orcas, found the way Orca finds them: by process name."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/comm") as f:
+                if f.read().strip() != "orca":
+                    continue
+            if os.stat(f"/proc/{entry}").st_uid == os.getuid():
+                found.append(int(entry))
+        except OSError:
+            continue  # ended while being looked at
+    return sorted(found)
+
+
+class OtherOrca(Failure):
+    """Another Orca of this user kept this session's Orca from starting."""
 
 
 class Bus:
@@ -137,6 +166,7 @@ class OrcaSession:
         self.bus = self.karvel = self.a11y = self.input = self.speech = None
         self.helpers = []
         self.orca = None
+        self.orca_log_from = 0
         self.speech_file = os.path.join(workdir, "speech.txt")
 
     def _env(self, display):
@@ -175,24 +205,64 @@ class OrcaSession:
         self._spawn("openbox", [OPENBOX, "--sm-disable"], env)
         self._spawn("speech-dispatcher", [SPEECH_DISPATCHER, "-s", "-t", "0"], env)
         self.speech = SpeechLog(os.path.join(self.workdir, "orca-debug.log"))
-        self.orca = self._spawn("orca", [ORCA, "--debug-file", self.speech.slave_path,
-                                         "-d", "braille"], env)
-        # Orca is ready once it has said its welcome.
-        if not self.wait_for_speech(lambda lines: bool(lines), timeout):
-            raise Failure(f"Orca said nothing within {timeout:.0f} s; see {self.workdir}")
+        self._start_orca(env, timeout)
         self.karvel = Karvel(self.binary, display, self.workdir, None).start(
             bus_address=self.bus.address, env=env)
         self.a11y = Accessibility(display, self.bus.address, timeout)
         self.a11y.find_application("Karvel", self.karvel, timeout)
         return self
 
+    def _start_orca(self, env, timeout):
+        """Starts Orca once no other Orca of this user runs, waiting OTHER_ORCA_WAIT at most for
+        that; Orca is ready once it has said its welcome. Two test runs that start their Orcas
+        at the same moment may each see the other and both end: each waits and tries again."""
+        deadline = time.monotonic() + OTHER_ORCA_WAIT
+        told = False
+        while True:
+            others = other_orcas()
+            if others and not told:
+                print(f"      another Orca of this user runs (pid {self._pids(others)}); "
+                      f"waiting up to {OTHER_ORCA_WAIT:.0f} s for it to end", flush=True)
+                told = True
+            ok, others = poll(other_orcas, lambda pids: not pids,
+                              max(0.0, deadline - time.monotonic()), interval=0.5)
+            if not ok:
+                raise Failure(f"another Orca of this user (pid {self._pids(others)}) was still "
+                              f"running after {OTHER_ORCA_WAIT:.0f} s: Orca runs one screen "
+                              "reader per user, so this test cannot start its own; end that "
+                              "Orca, or run the test once it has ended")
+            log = os.path.join(self.workdir, "orca.log")
+            self.orca_log_from = os.path.getsize(log) if os.path.exists(log) else 0
+            self.orca = self._spawn("orca", [ORCA, "--debug-file", self.speech.slave_path,
+                                             "-d", "braille"], env)
+            try:
+                if not self.wait_for_speech(lambda lines: bool(lines), timeout):
+                    raise Failure(f"Orca said nothing within {timeout:.0f} s; see {self.workdir}")
+                return
+            except OtherOrca:
+                if time.monotonic() >= deadline:
+                    raise Failure(f"another Orca of this user kept this test's Orca from starting "
+                                  f"for {OTHER_ORCA_WAIT:.0f} s: Orca runs one screen reader "
+                                  "per user, so this test cannot start its own") from None
+                time.sleep(random.uniform(0.5, 3.0))  # out of step with the other run
+
+    @staticmethod
+    def _pids(pids):
+        return ", ".join(str(p) for p in pids)
+
     def wait_for_speech(self, accept, timeout):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if accept(self.speech.spoken()):
                 return True
-            if self.orca.poll() is not None:
-                raise Failure(f"Orca ended with status {self.orca.poll()}; see {self.workdir}")
+            status = self.orca.poll()
+            if status is not None:
+                with open(os.path.join(self.workdir, "orca.log"), errors="replace") as log:
+                    log.seek(self.orca_log_from)  # this Orca's output, not an earlier one's
+                    if OTHER_ORCA_SAYS in log.read():
+                        raise OtherOrca("another Orca of this user kept this test's Orca from "
+                                        "starting")
+                raise Failure(f"Orca ended with status {status}; see {self.workdir}")
             time.sleep(0.05)
         return accept(self.speech.spoken())
 

@@ -8,6 +8,12 @@
 //   KARVEL_SOAK_SEED=<number> KARVEL_SOAK_ACTIONS=<count> tst_campaign
 // A failure names the seed, the action's index and the actions before it; the same seed and
 // the index plus one as the count replay it.
+//
+// Qt Test ends a test function after five minutes. With KARVEL_SOAK_ACTIONS given, the limit is
+// five minutes plus 100 ms an action instead (an action takes about 2 ms in the sanitizer build
+// on an idle machine, many times that on a busy one), so a long soak runs to its end while a hang
+// is still ended; QTEST_FUNCTION_TIMEOUT (in milliseconds), if set, wins. The default run keeps
+// Qt Test's five minutes.
 
 #include "mistakes.h"
 #include "random.h"
@@ -25,8 +31,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <utility>
@@ -1666,6 +1674,20 @@ quint64 FromEnvironment(const char *name, quint64 fallback) {
     return ok ? value : fallback;
 }
 
+// Qt Test reads its limit once, as the first test function starts: it is set before main.
+[[maybe_unused]] const bool kSoakLimitSet = [] {
+    constexpr qint64 kQtTestLimitMs = 5 * 60 * 1000;
+    constexpr qint64 kPerActionMs = 100;
+    bool counted = false;
+    const qint64 count = qEnvironmentVariable("KARVEL_SOAK_ACTIONS").toLongLong(&counted, 0);
+    if (!counted || count <= 0 || qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return false;
+    constexpr qint64 kMostMs = std::numeric_limits<int>::max();
+    const qint64 limit =
+        std::min(kQtTestLimitMs + std::min(count, kMostMs) * kPerActionMs, kMostMs);
+    return qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+}();
+
 const QString kPlatformNote = QStringLiteral("This plugin does not support ");
 QtMessageHandler testLogHandler = nullptr;
 
@@ -1701,6 +1723,8 @@ void TstCampaign::cleanup() {
 void TstCampaign::randomLearnerKeepsEveryRule() {
     const quint64 seed = FromEnvironment("KARVEL_SOAK_SEED", kDefaultSeed);
     const qint64 count = qint64(FromEnvironment("KARVEL_SOAK_ACTIONS", kDefaultActions));
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qInfo("Qt Test's limit for this run: %s ms", qgetenv("QTEST_FUNCTION_TIMEOUT").constData());
     QElapsedTimer clock;
     clock.start();
     Campaign campaign(seed);
