@@ -73,12 +73,12 @@ constexpr std::array<Box, 15> kBoxes{{
     {"Edit3", {216, 104, 40, 32}, "multiplicand, units digit"},
     {"Edit4", {168, 152, 40, 32}, "multiplier, tens digit"},
     {"Edit5", {216, 152, 40, 32}, "multiplier, units digit"},
-    {"Edit6", {121, 216, 40, 32}, "first partial product, hundreds digit"},
-    {"Edit7", {169, 216, 40, 32}, "first partial product, tens digit"},
-    {"Edit8", {216, 216, 40, 32}, "first partial product, units digit"},
-    {"Edit9", {64, 256, 40, 32}, "second partial product, thousands digit"},
-    {"Edit10", {121, 256, 40, 32}, "second partial product, hundreds digit"},
-    {"Edit11", {168, 256, 40, 32}, "second partial product, tens digit"},
+    {"Edit6", {121, 216, 40, 32}, "first row, hundreds digit"},
+    {"Edit7", {169, 216, 40, 32}, "first row, tens digit"},
+    {"Edit8", {216, 216, 40, 32}, "first row, units digit"},
+    {"Edit9", {64, 256, 40, 32}, "second row, thousands digit"},
+    {"Edit10", {121, 256, 40, 32}, "second row, hundreds digit"},
+    {"Edit11", {168, 256, 40, 32}, "second row, tens digit"},
     {"Edit12", {64, 320, 40, 32}, "answer, thousands digit"},
     {"Edit13", {120, 320, 40, 32}, "answer, hundreds digit"},
     {"Edit14", {168, 320, 40, 32}, "answer, tens digit"},
@@ -150,8 +150,8 @@ void BuildTwin(QMainWindow *window) {
         ->setAccessibleDescription(QStringLiteral("notice"));
     QFrame *rule1 =
         AddRule(area, "Panel1", {64, 192, 192, 6}, QStringLiteral("rule under the multiplier"));
-    QFrame *rule2 = AddRule(area, "Panel2", {64, 296, 192, 6},
-                            QStringLiteral("rule under the second partial product"));
+    QFrame *rule2 =
+        AddRule(area, "Panel2", {64, 296, 192, 6}, QStringLiteral("rule under the second row"));
 
     const QString problem = QString::number(kTwinMultiplicand) + QString::number(kTwinMultiplier);
     const QFont digits = BoldFont("Times New Roman");

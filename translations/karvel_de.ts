@@ -373,7 +373,7 @@
         <translation>Strich unter dem zweiten Faktor</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>Strich unter der unteren Zeile</translation>
     </message>
     <message>
@@ -401,27 +401,27 @@
         <translation>zweiter Faktor, Einer</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>obere Zeile, Hunderter</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>obere Zeile, Zehner</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>obere Zeile, Einer</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>untere Zeile, Tausender</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>untere Zeile, Hunderter</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>untere Zeile, Zehner</translation>
     </message>
     <message>

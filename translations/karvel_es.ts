@@ -373,7 +373,7 @@
         <translation>raya bajo el multiplicador</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>raya bajo la segunda fila</translation>
     </message>
     <message>
@@ -401,27 +401,27 @@
         <translation>multiplicador, cifra de las unidades</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>primera fila, cifra de las centenas</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>primera fila, cifra de las decenas</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>primera fila, cifra de las unidades</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>segunda fila, cifra de las unidades de millar</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>segunda fila, cifra de las centenas</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>segunda fila, cifra de las decenas</translation>
     </message>
     <message>

@@ -373,7 +373,7 @@
         <translation>trait sous le deuxième nombre</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>trait sous la deuxième ligne</translation>
     </message>
     <message>
@@ -401,27 +401,27 @@
         <translation>deuxième nombre, chiffre des unités</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>première ligne, chiffre des centaines</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>première ligne, chiffre des dizaines</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>première ligne, chiffre des unités</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>deuxième ligne, chiffre des milliers</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>deuxième ligne, chiffre des centaines</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>deuxième ligne, chiffre des dizaines</translation>
     </message>
     <message>

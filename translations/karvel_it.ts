@@ -373,7 +373,7 @@
         <translation>linea sotto il moltiplicatore</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>linea sotto la seconda riga</translation>
     </message>
     <message>
@@ -401,27 +401,27 @@
         <translation>moltiplicatore, cifra delle unità</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>prima riga, cifra delle centinaia</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>prima riga, cifra delle decine</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>prima riga, cifra delle unità</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>seconda riga, cifra delle migliaia</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>seconda riga, cifra delle centinaia</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>seconda riga, cifra delle decine</translation>
     </message>
     <message>

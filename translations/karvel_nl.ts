@@ -373,7 +373,7 @@
         <translation>streep onder het tweede getal</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>streep onder de tweede rij</translation>
     </message>
     <message>
@@ -401,27 +401,27 @@
         <translation>tweede getal, eenheden</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>eerste rij, honderdtallen</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>eerste rij, tientallen</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>eerste rij, eenheden</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>tweede rij, duizendtallen</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>tweede rij, honderdtallen</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>tweede rij, tientallen</translation>
     </message>
     <message>

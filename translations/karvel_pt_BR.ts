@@ -373,7 +373,7 @@
         <translation>traço embaixo do segundo fator</translation>
     </message>
     <message>
-        <source>rule under the second partial product</source>
+        <source>rule under the second row</source>
         <translation>traço embaixo da segunda linha</translation>
     </message>
     <message>
@@ -401,27 +401,27 @@
         <translation>segundo fator, algarismo das unidades</translation>
     </message>
     <message>
-        <source>first partial product, hundreds digit</source>
+        <source>first row, hundreds digit</source>
         <translation>primeira linha, algarismo das centenas</translation>
     </message>
     <message>
-        <source>first partial product, tens digit</source>
+        <source>first row, tens digit</source>
         <translation>primeira linha, algarismo das dezenas</translation>
     </message>
     <message>
-        <source>first partial product, units digit</source>
+        <source>first row, units digit</source>
         <translation>primeira linha, algarismo das unidades</translation>
     </message>
     <message>
-        <source>second partial product, thousands digit</source>
+        <source>second row, thousands digit</source>
         <translation>segunda linha, algarismo das unidades de milhar</translation>
     </message>
     <message>
-        <source>second partial product, hundreds digit</source>
+        <source>second row, hundreds digit</source>
         <translation>segunda linha, algarismo das centenas</translation>
     </message>
     <message>
-        <source>second partial product, tens digit</source>
+        <source>second row, tens digit</source>
         <translation>segunda linha, algarismo das dezenas</translation>
     </message>
     <message>

@@ -19,9 +19,9 @@ MENU_BAR_HEIGHT = 20
 BOX_NAMES = {
     1: "multiplicand, hundreds digit", 2: "multiplicand, tens digit",
     3: "multiplicand, units digit", 4: "multiplier, tens digit", 5: "multiplier, units digit",
-    6: "first partial product, hundreds digit", 7: "first partial product, tens digit",
-    8: "first partial product, units digit", 9: "second partial product, thousands digit",
-    10: "second partial product, hundreds digit", 11: "second partial product, tens digit",
+    6: "first row, hundreds digit", 7: "first row, tens digit",
+    8: "first row, units digit", 9: "second row, thousands digit",
+    10: "second row, hundreds digit", 11: "second row, tens digit",
     12: "answer, thousands digit", 13: "answer, hundreds digit", 14: "answer, tens digit",
     15: "answer, units digit",
 }
@@ -31,8 +31,7 @@ BOX_LAYOUT = {1: (121, 104), 2: (168, 104), 3: (216, 104), 4: (168, 152), 5: (21
               11: (168, 256), 12: (64, 320), 13: (120, 320), 14: (168, 320), 15: (216, 320)}
 BOX_SIZE = (40, 32)
 ANSWER_BOXES = list(range(6, 16))
-# The paper method: the first partial product right to left, the second one likewise, then the
-# sum.
+# The paper method: the first row right to left, the second one likewise, then the sum.
 STEP_BOXES = [8, 7, 6, 11, 10, 9, 15, 14, 13, 12]
 
 RIGHT_BOX = ("Right box, yes", "Now enter correct digit for that box.")
@@ -87,7 +86,7 @@ class Window:
         self.advert = a.find("label", description=tr("notice"))
         self.side_labels = [a.find("label", name=f"Label{k}") for k in range(1, 6)]
         self.rules = [a.find("frame", name=tr("rule under the multiplier")),
-                      a.find("frame", name=tr("rule under the second partial product"))]
+                      a.find("frame", name=tr("rule under the second row"))]
         self.tr = tr
         self._memo = self._button = None
         # Keyed by the English caption, so drivers read the same in every language.

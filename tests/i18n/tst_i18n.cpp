@@ -644,6 +644,11 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("formal");
         QTest::addColumn<QString>("answer");
+        QTest::newRow("en") << "en"
+                            << "first row"
+                            << "second row"
+                            << "partial product"
+                            << "answer";
         QTest::newRow("de") << "de"
                             << "obere[n]? Zeile"
                             << "untere[n]? Zeile"
@@ -682,7 +687,8 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, formal);
         QFETCH(QString, answer);
-        QCOMPARE(InstallTranslations({language}), language);
+        // English has no file: the program's own texts are the English ones.
+        QCOMPARE(InstallTranslations({language}), language == "en" ? QString() : language);
         const auto words = [](const QString &pattern) {
             return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
                                                    QRegularExpression::UseUnicodePropertiesOption);
@@ -710,7 +716,7 @@ private slots:
             return QCoreApplication::translate("ShowText", text);
         };
         naming[0] << shown("The first row is done for you. Work the second row, then add them up.");
-        naming[1] << window("rule under the second partial product");
+        naming[1] << window("rule under the second row");
         QStringList others{shown("The two rows are done for you. Add them up, from the ones.")};
         {
             Window w(139, 37);
