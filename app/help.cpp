@@ -48,6 +48,8 @@ Step TKarvelf1::CurrentStep() const {
 void TKarvelf1::Hint1Click() {
     if (PanelOpen())
         return;
+    if (SlipHint())
+        return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHelp(HintText::Done(NewProblem1->text()), HelpCase::Asked);
         return;
@@ -86,6 +88,7 @@ void TKarvelf1::Hint1Click() {
     // Clicking the box again selects the wrong entry, so the digit typed next replaces it.
     if (wrongEntry)
         box->SelectAllOnNextClick();
+    PointAt(s, Pointer::Hint);
     ShowHelp(HintText::Working(s, wrongEntry), HelpCase::Asked, HintShown::Working);
 }
 
@@ -108,6 +111,7 @@ void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
 
 // A new wrong entry in the step's box, typed or pasted.
 void TKarvelf1::AfterEntry() {
+    NameMendedSlip();
     if (SolutionProgress != RtBoxChosen || Progress < 1 || Progress > 10)
         return;
     const Step s = CurrentStep();
@@ -136,10 +140,12 @@ void TKarvelf1::ClearHint() {
     unheardHelp.clear();
     laHelp->hide();
     UnmarkBox();
+    StopPointing(Pointer::Hint);
 }
 
 // A move that finished the step, or changed the entry a hint spoke of, leaves that hint behind.
 void TKarvelf1::AfterMove() {
+    StopPointing(Pointer::Hint);
     if (SolutionProgress != RtBoxNotChosen)
         UnmarkBox(); // the choice recoloured the boxes
     if (helpLine == HelpLine::Empty)

@@ -45,6 +45,7 @@ TKarvelf1::TKarvelf1() {
     About1 = layout.About1;
     Hint1 = layout.Hint1;
     Show1 = layout.Show1;
+    Slip1 = layout.Slip1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
     ConnectSpeech();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fading.h"
+#include "findtheslip.h"
 #include "papersteps.h"
 #include "rangearray.h"
 #include "tannouncer.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <bitset>
+#include <optional>
 #include <vector>
 
 namespace Ui {
@@ -36,6 +38,9 @@ inline constexpr TColor clHintMark = 0x80FFFF;
 // 7.6:1 whatever the colour scheme (9.5:1 on the hint's mark) and that no other state uses.
 inline constexpr TColor clGiven = 0xFFE2CF;
 inline const QColor kGivenText = QColor(0x0B, 0x3D, 0x91);
+// The two digits a step works, while a teacher would point at them: a pale green that no other
+// state of a box uses. Black reads on it at 16.6:1, the given digits' blue at 8.0:1.
+inline constexpr TColor clWorkMark = 0xCEEFC6;
 
 // The worksheet window. It owns every control and the whole exercise; the exercise engine's
 // methods live in exercise/, the shell's in app/.
@@ -85,6 +90,7 @@ public:
     TMenuItem *About1 = nullptr;
     TMenuItem *Hint1 = nullptr; // F1; not on the menu bar
     TMenuItem *Show1 = nullptr; // F2; not on the menu bar
+    TMenuItem *Slip1 = nullptr; // F3; not on the menu bar
     TPanel *Panel1 = nullptr;
     TPanel *Panel2 = nullptr;
 
@@ -155,6 +161,9 @@ public slots:
     // app/showme.cpp
     void Show1Click();
 
+    // app/findslip.cpp
+    void Slip1Click();
+
 public:
     // app/showme.cpp: "Show me". F2 works the current step in the given style; after a
     // demonstration the next problems come part-done. The teaching rules behind it are in
@@ -182,6 +191,65 @@ private:
     bool showMark = false;       // it wears the hint's mark until the learner's next move
     bool showingLines = false;   // the message lines are Show me's until the learner takes over
     bool demonstrated = false;   // F2 worked this problem as a worked example, to its end
+
+    // app/pointing.cpp: what a teacher points at while a step is shown (F2) or its working
+    // given (F1): the step's two digits wear a mark until the next move, and a carry passed
+    // on stands small above the digit it goes to until the step that adds it is done. Which
+    // box shows which digit is answered there, and only there.
+    TEdit *MultiplicandBox(PaperMethod::Column column) const;
+    TEdit *MultiplierBox(PaperMethod::Column column) const;
+    TEdit *RowBox(PaperMethod::Row row, PaperMethod::Column column) const; // nullptr: no digit
+    QList<TEdit *> WorkedBoxes(const PaperMethod::Step &s) const;          // the upper digit first
+
+private:
+    enum class Pointer : quint8 { None, ShowMe, Hint };
+    void PointAt(const PaperMethod::Step &s, Pointer by);
+    void StopPointing(Pointer by);
+    void ForgetPointing();
+    void Unmark();
+    void PlaceCarries();
+
+    Pointer pointedBy = Pointer::None;
+    int pointedStep = 0; // the step whose digits wear the mark
+    QList<QPointer<TEdit>> pointedBoxes;
+    QList<TColor> pointedBoxColours;                      // what each wore before
+    std::bitset<PaperMethod::StepCount + 1> carriesShown; // the steps whose carry was shown
+    qint32 carriesN1 = 0, carriesN2 = 0;
+    QList<TLabel *> carryLabels; // built when a carry is first shown
+
+public:
+    // app/findslip.cpp: "Find the slip". F3, or the end of the sequence a demonstration starts,
+    // brings a worked problem with one slip in it: the learner clicks the first wrong digit,
+    // types the right one, and works again the digits that were worked from it. Which slip,
+    // which digits follow from it and when one comes are teaching rules in teaching/; these are
+    // the window's glue. The hooks below are called from the handlers, which keep every rule
+    // of theirs as it is while no such problem is on the sheet.
+    enum class SlipPhase { None, Finding, Mending, Redoing };
+    SlipPhase SlipStage() const { return slipPaper ? slipPhase : SlipPhase::None; }
+    const Teaching::SlipProblem *SlipPaper() const { return slipPaper ? &*slipPaper : nullptr; }
+
+private:
+    bool StartFindTheSlip(Teaching::Stage stage); // a new problem: true when it is one
+    void EndFindTheSlip();
+    void SlipWrongBox(QObject *Sender);
+    void SlipBoxChosen(TEdit *box);
+    int MoveOnFromStep(int step); // the step the drill goes on with after a right digit
+    bool SlipHint();              // F1: true when it answered
+    bool SlipShowMe();            // F2: true when it answered
+    void NameMendedSlip();
+    void SlipBoxFocused(QWidget *now);
+    void MendSlip();
+    void SlipHelpLine(const QString &text, bool unasked);
+    int NextOwnStep(int step) const;
+
+    Teaching::FindTheSlip findTheSlip;
+    std::optional<Teaching::SlipProblem> slipPaper; // the problem on the sheet, while it is one
+    SlipPhase slipPhase = SlipPhase::None;
+    bool slipAsked = false;      // F3 is bringing the next problem
+    int slipHintsGiven = 0;      // F1 said the row (1), then the column (2)
+    QString slipHintLine;        // what F1 last said about where the slip is
+    bool slipReplyShown = false; // the help line says a digit only follows from the slip
+    QString slipNaming;          // the slip in words, to be shown once the move is judged
 
 private:
     void ShowScore();

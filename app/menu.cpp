@@ -22,6 +22,7 @@ void TKarvelf1::LeaveAboutDisplay() {
         EditBox(k)->show();
     Panel1->show();
     Panel2->show();
+    PlaceCarries();
 }
 
 void TKarvelf1::NewProblem1Click() {

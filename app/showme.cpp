@@ -23,6 +23,8 @@ using Teaching::Stage;
 void TKarvelf1::Show1Click() {
     if (PanelOpen())
         return;
+    if (SlipShowMe())
+        return;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHelp(demonstrated ? ShowText::TryOne(NewProblem1->text())
                               : HintText::Done(NewProblem1->text()),
@@ -46,9 +48,11 @@ void TKarvelf1::Show1Click() {
         if (demonstration.ShowedTheWork(shownSteps)) {
             demonstrated = true;
             fading.Demonstrated();
+            findTheSlip.Demonstrated();
         }
         EditBoxColor(clDefault);
         PaintGiven();
+        PointAt(*s, Pointer::ShowMe);
         // The last step's working stays on the help line; the message lines say how to go on.
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
@@ -59,6 +63,7 @@ void TKarvelf1::Show1Click() {
     SolutionProgress = RtBoxNotChosen;
     EditBoxColor(clSilver);
     PaintGiven();
+    PointAt(*s, Pointer::ShowMe);
     // Whatever the lines said of the learner's last move, or of a step now done, is gone.
     QStringList lines;
     if (starting)
@@ -91,9 +96,9 @@ void TKarvelf1::GiveStep(const Step &s) {
 // The given boxes keep their look whatever the handlers did to the colours of all ten.
 void TKarvelf1::PaintGiven() {
     for (int k = 6; k <= 15; ++k) {
-        if (!GivenBox(k))
-            continue;
         TEdit *box = EditBox(k);
+        if (!GivenBox(k) || (box->color() == clWorkMark && pointedBoxes.contains(box)))
+            continue;
         const TColor colour = showMark && box == shownBox ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
         if (box->color() == colour && box->palette().color(QPalette::Text) == kGivenText)
@@ -110,6 +115,7 @@ void TKarvelf1::PaintGiven() {
 void TKarvelf1::EndShowing() {
     showMark = false;
     PaintGiven();
+    StopPointing(Pointer::ShowMe);
 }
 
 // The learner takes over: the message lines are the drill's again. A move in a box has had its
@@ -141,7 +147,8 @@ void TKarvelf1::AfterShowMeClick(QObject *Sender) {
     EndShowing();
     const auto *box = static_cast<TEdit *>(Sender);
     for (int k = 6; k <= 15; ++k)
-        if (EditBox(k) == box && GivenBox(k) && SolutionProgress == RtBoxNotChosen)
+        if (EditBox(k) == box && GivenBox(k) && SolutionProgress == RtBoxNotChosen &&
+            SlipStage() != SlipPhase::Finding)
             ShowHelp(ShowText::AlreadyDone(), HelpCase::Unasked);
 }
 
@@ -165,7 +172,10 @@ QString TKarvelf1::StartPartDone() {
     showMark = false;
     showingLines = false;
     demonstrated = false;
+    ForgetPointing();
     const Stage stage = fading.NextProblem();
+    if (StartFindTheSlip(stage))
+        return;
     if (stage == Stage::Whole)
         return QString();
     const Steps steps = WorkOut({N[1], N[2]});

@@ -79,6 +79,7 @@ void TKarvelf1::FocusMoved(QWidget *old, QWidget *now) {
     const bool passedOn = old && old->window() == this && old->isHidden();
     if (box && box->isVisible() && !passedOn)
         lastBox = box;
+    SlipBoxFocused(now);
 }
 
 // The panel's text is read when it opens; when it closes, the focus goes back to the worksheet.

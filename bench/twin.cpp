@@ -120,7 +120,7 @@ void BuildTwin(QMainWindow *window) {
         ->setAccessibleDescription(QStringLiteral("what to do next"));
     AddLabel(area, "LabelScore", {16, 112, 58, 16}, QStringLiteral("Score is 0"), left, true)
         ->setAccessibleDescription(QStringLiteral("your score"));
-    QLabel *help = AddLabel(area, "laHelp", {16, 54, 322, 40}, QString(),
+    QLabel *help = AddLabel(area, "laHelp", {16, 54, 322, 34}, QString(),
                             Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop, false);
     help->setWordWrap(true);
     help->setTextFormat(Qt::PlainText);

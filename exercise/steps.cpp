@@ -32,6 +32,7 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     if (!RightBox()) {
         laMsgs1->setText(tr("No, sorry... try again"));
         DecScore(2);
+        SlipWrongBox(Sender);
         return;
     }
     IncScore(HintNamedBox() ? 0 : 4);
@@ -42,6 +43,7 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     TEdit *box = EditBox(StepBox[Progress]);
     box->setEnabled(true);
     box->setColor(clDefault);
+    SlipBoxChosen(box);
     box->setFocus();
 }
 
@@ -60,10 +62,11 @@ void TKarvelf1::Edit6Change(QObject *) {
     if (!RightValue()) {
         DecScore(1);
         laMsgs1->setText(tr("No, sorry..."));
+        findTheSlip.WrongDigit();
         return;
     }
     IncScore(HintGaveDigit() ? 0 : 4);
-    ++Progress;
+    Progress = quint8(MoveOnFromStep(Progress));
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setText(tr("Correct digit, good"));
     laMsgs2->setText(tr("Click on the box which should be done next."));

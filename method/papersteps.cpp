@@ -60,7 +60,9 @@ Steps WorkOut(const Problem &problem, const WorksheetLayout &layout) {
                 s.result = (s.a == NoDigit ? 0 : s.a) + (s.b == NoDigit ? 0 : s.b) + carry;
             } else {
                 s.work = Work::Product;
-                s.a = problem.MultiplicandDigit(Column(place));
+                s.multiplicandColumn = Column(place);
+                s.multiplierColumn = Column(layout.MultiplierPlace(row));
+                s.a = problem.MultiplicandDigit(s.multiplicandColumn);
                 s.b = problem.MultiplierDigit(row, layout);
                 s.multiplier = problem.multiplier;
                 s.multiplierPlace = layout.MultiplierPlace(row);

@@ -28,6 +28,10 @@ struct Step {
     // and the lower row's digit in this column, either of them NoDigit.
     int a = 0;
     int b = 0;
+    // A product: where its two digits stand in the problem, the multiplicand's and the
+    // multiplier's column (a row's column is where its result is written, shifted).
+    Column multiplicandColumn = Column::Ones;
+    Column multiplierColumn = Column::Ones;
     int carryIn = 0;
     // A product: the whole multiplier that b is a digit of, and b's place in it (0 the ones,
     // 1 the tens), to say what that digit stands for.

@@ -21,3 +21,4 @@ inline const QString kAlreadyDone = QStringLiteral("This box is already done for
 inline const QColor kGivenBase(0xCF, 0xE2, 0xFF);
 inline const QColor kGivenDigits(0x0B, 0x3D, 0x91); // dark blue
 inline const QColor kMarkBase(0xFF, 0xFF, 0x80);
+inline const QColor kWorkBase(0xC6, 0xEF, 0xCE); // the two digits being worked

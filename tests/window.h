@@ -119,9 +119,12 @@ public:
         return shot.pixelColor(box->mapTo(w, QPoint(4, box->height() / 2)));
     }
 
-    // The five problem boxes keep their default colour whatever the answer boxes do.
-    QString ProblemBoxesNotDefault() const {
+    // The five problem boxes keep their default colour whatever the answer boxes do; those
+    // `worked` (marked while a step is shown) are left to the caller.
+    QString ProblemBoxesNotDefault(const QList<int> &worked = {}) const {
         for (int k = 1; k <= 5; ++k) {
+            if (worked.contains(k))
+                continue;
             TEdit *box = w->EditBox(k);
             if (box->color() != clDefault || Shade(box) != QColor(Qt::white))
                 return QStringLiteral("Edit%1 is %2, shown as %3")

@@ -343,6 +343,48 @@
     </message>
 </context>
 <context>
+    <name>SlipText</name>
+    <message>
+        <source>One digit in this problem is a slip.</source>
+        <translation>Eine Ziffer in dieser Aufgabe ist falsch.</translation>
+    </message>
+    <message>
+        <source>Click the digit where it happened.</source>
+        <translation>Klicke die Ziffer an, bei der es passiert ist.</translation>
+    </message>
+    <message>
+        <source>The slip is in the first row.</source>
+        <translation>Der Fehler steckt im oberen Zwischenergebnis.</translation>
+    </message>
+    <message>
+        <source>The slip is in the second row.</source>
+        <translation>Der Fehler steckt im unteren Zwischenergebnis.</translation>
+    </message>
+    <message>
+        <source>The slip is in the answer.</source>
+        <translation>Der Fehler steckt im Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The slip is in %1.</source>
+        <extracomment>%1 is a place such as &quot;the tens of the first row&quot;.</extracomment>
+        <translation>Der Fehler steckt hier: %1.</translation>
+    </message>
+    <message>
+        <source>That digit is wrong, but only because of an earlier slip. Look before it.</source>
+        <translation>Diese Ziffer ist falsch, aber nur wegen eines Fehlers davor. Schau weiter vorne nach.</translation>
+    </message>
+    <message>
+        <source>The slip was here. %1</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
+        <translation>Hier war der Fehler. %1</translation>
+    </message>
+    <message>
+        <source>This box holds %1.</source>
+        <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
+        <translation>In diesem Kästchen steht %1.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -571,14 +613,6 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <translation>ein Tipp zum Schritt, an dem du gerade bist</translation>
     </message>
     <message>
-        <source>Press F1 for a hint, F2 to see how it is done</source>
-        <translation>Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
-        <translation>klicke dieses Kästchen an, wenn es als Nächstes dran ist, und tippe dann seine Ziffer; F1 gibt einen Tipp, F2 zeigt, wie es geht</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Zeig es mir</translation>
     </message>
@@ -599,6 +633,18 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
         <translation>plus</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done, F3 to find a slip</source>
+        <translation>Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht, mit F3 suchst du einen Fehler</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done, F3 brings a problem with one slip to find</source>
+        <translation>klicke dieses Kästchen an, wenn es als Nächstes dran ist, und tippe dann seine Ziffer; F1 gibt einen Tipp, F2 zeigt, wie es geht, F3 bringt eine Aufgabe mit einem Fehler zum Finden</translation>
+    </message>
+    <message>
+        <source>Find the slip</source>
+        <translation>Fehler finden</translation>
     </message>
 </context>
 </TS>

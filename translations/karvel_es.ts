@@ -343,6 +343,48 @@
     </message>
 </context>
 <context>
+    <name>SlipText</name>
+    <message>
+        <source>One digit in this problem is a slip.</source>
+        <translation>Una cifra de esta operación está mal.</translation>
+    </message>
+    <message>
+        <source>Click the digit where it happened.</source>
+        <translation>Haz clic en la cifra donde ocurrió.</translation>
+    </message>
+    <message>
+        <source>The slip is in the first row.</source>
+        <translation>El error está en el primer producto parcial.</translation>
+    </message>
+    <message>
+        <source>The slip is in the second row.</source>
+        <translation>El error está en el segundo producto parcial.</translation>
+    </message>
+    <message>
+        <source>The slip is in the answer.</source>
+        <translation>El error está en el resultado.</translation>
+    </message>
+    <message>
+        <source>The slip is in %1.</source>
+        <extracomment>%1 is a place such as &quot;the tens of the first row&quot;.</extracomment>
+        <translation>El error está en %1.</translation>
+    </message>
+    <message>
+        <source>That digit is wrong, but only because of an earlier slip. Look before it.</source>
+        <translation>Esta cifra está mal, pero solo por un error anterior. Mira antes.</translation>
+    </message>
+    <message>
+        <source>The slip was here. %1</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
+        <translation>Aquí estaba el error. %1</translation>
+    </message>
+    <message>
+        <source>This box holds %1.</source>
+        <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
+        <translation>En esta casilla hay un %1.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -571,14 +613,6 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <translation>una pista para el paso en el que estás</translation>
     </message>
     <message>
-        <source>Press F1 for a hint, F2 to see how it is done</source>
-        <translation>Pulsa F1 para tener una pista y F2 para ver cómo se hace</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
-        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra; F1 da una pista, F2 enseña cómo se hace</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Enséñame</translation>
     </message>
@@ -599,6 +633,18 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
         <translation>más</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done, F3 to find a slip</source>
+        <translation>Pulsa F1 para tener una pista, F2 para ver cómo se hace y F3 para buscar un error</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done, F3 brings a problem with one slip to find</source>
+        <translation>haz clic en esta casilla cuando le toque, y luego escribe su cifra; F1 da una pista, F2 enseña cómo se hace, F3 trae una operación con un error que encontrar</translation>
+    </message>
+    <message>
+        <source>Find the slip</source>
+        <translation>Encuentra el error</translation>
     </message>
 </context>
 </TS>

@@ -343,6 +343,48 @@
     </message>
 </context>
 <context>
+    <name>SlipText</name>
+    <message>
+        <source>One digit in this problem is a slip.</source>
+        <translation>Un chiffre de ce calcul est faux.</translation>
+    </message>
+    <message>
+        <source>Click the digit where it happened.</source>
+        <translation>Clique sur le chiffre où l&apos;erreur s&apos;est glissée.</translation>
+    </message>
+    <message>
+        <source>The slip is in the first row.</source>
+        <translation>L&apos;erreur se trouve dans le premier produit partiel.</translation>
+    </message>
+    <message>
+        <source>The slip is in the second row.</source>
+        <translation>L&apos;erreur se trouve dans le deuxième produit partiel.</translation>
+    </message>
+    <message>
+        <source>The slip is in the answer.</source>
+        <translation>L&apos;erreur se trouve dans le résultat.</translation>
+    </message>
+    <message>
+        <source>The slip is in %1.</source>
+        <extracomment>%1 is a place such as &quot;the tens of the first row&quot;.</extracomment>
+        <translation>L&apos;erreur se trouve dans %1.</translation>
+    </message>
+    <message>
+        <source>That digit is wrong, but only because of an earlier slip. Look before it.</source>
+        <translation>Ce chiffre est faux, mais seulement à cause d&apos;une erreur plus tôt. Regarde avant.</translation>
+    </message>
+    <message>
+        <source>The slip was here. %1</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
+        <translation>L&apos;erreur était ici. %1</translation>
+    </message>
+    <message>
+        <source>This box holds %1.</source>
+        <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
+        <translation>Cette case contient %1.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -571,14 +613,6 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <translation>un indice pour l&apos;étape où tu en es</translation>
     </message>
     <message>
-        <source>Press F1 for a hint, F2 to see how it is done</source>
-        <translation>Appuie sur F1 pour avoir un indice, sur F2 pour voir comment on fait</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
-        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre&#xa0;; F1 donne un indice, F2 montre comment on fait</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Montre-moi</translation>
     </message>
@@ -599,6 +633,18 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
         <translation>plus</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done, F3 to find a slip</source>
+        <translation>Appuie sur F1 pour avoir un indice, sur F2 pour voir comment on fait, sur F3 pour trouver une erreur</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done, F3 brings a problem with one slip to find</source>
+        <translation>clique sur cette case quand c&apos;est son tour, puis tape son chiffre&#xa0;; F1 donne un indice, F2 montre comment on fait, F3 propose un calcul avec une erreur à trouver</translation>
+    </message>
+    <message>
+        <source>Find the slip</source>
+        <translation>Trouve l&apos;erreur</translation>
     </message>
 </context>
 </TS>

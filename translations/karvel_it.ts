@@ -343,6 +343,48 @@
     </message>
 </context>
 <context>
+    <name>SlipText</name>
+    <message>
+        <source>One digit in this problem is a slip.</source>
+        <translation>Una cifra di questa operazione è sbagliata.</translation>
+    </message>
+    <message>
+        <source>Click the digit where it happened.</source>
+        <translation>Clicca sulla cifra dove è successo.</translation>
+    </message>
+    <message>
+        <source>The slip is in the first row.</source>
+        <translation>L&apos;errore è nel primo prodotto parziale.</translation>
+    </message>
+    <message>
+        <source>The slip is in the second row.</source>
+        <translation>L&apos;errore è nel secondo prodotto parziale.</translation>
+    </message>
+    <message>
+        <source>The slip is in the answer.</source>
+        <translation>L&apos;errore è nel risultato.</translation>
+    </message>
+    <message>
+        <source>The slip is in %1.</source>
+        <extracomment>%1 is a place such as &quot;the tens of the first row&quot;.</extracomment>
+        <translation>L&apos;errore è qui: %1.</translation>
+    </message>
+    <message>
+        <source>That digit is wrong, but only because of an earlier slip. Look before it.</source>
+        <translation>Questa cifra è sbagliata, ma solo per un errore precedente. Guarda prima.</translation>
+    </message>
+    <message>
+        <source>The slip was here. %1</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
+        <translation>L&apos;errore era qui. %1</translation>
+    </message>
+    <message>
+        <source>This box holds %1.</source>
+        <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
+        <translation>In questa casella c&apos;è %1.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -571,14 +613,6 @@ Lì trovi anche come scrivere agli autori.</translation>
         <translation>un suggerimento per il passo a cui sei</translation>
     </message>
     <message>
-        <source>Press F1 for a hint, F2 to see how it is done</source>
-        <translation>Premi F1 per avere un suggerimento, F2 per vedere come si fa</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
-        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra; F1 dà un suggerimento, F2 mostra come si fa</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Fammi vedere</translation>
     </message>
@@ -599,6 +633,18 @@ Lì trovi anche come scrivere agli autori.</translation>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
         <translation>più</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done, F3 to find a slip</source>
+        <translation>Premi F1 per avere un suggerimento, F2 per vedere come si fa, F3 per trovare un errore</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done, F3 brings a problem with one slip to find</source>
+        <translation>clicca su questa casella quando è la prossima da fare, poi scrivi la sua cifra; F1 dà un suggerimento, F2 mostra come si fa, F3 porta un&apos;operazione con un errore da trovare</translation>
+    </message>
+    <message>
+        <source>Find the slip</source>
+        <translation>Trova l&apos;errore</translation>
     </message>
 </context>
 </TS>

@@ -343,6 +343,48 @@
     </message>
 </context>
 <context>
+    <name>SlipText</name>
+    <message>
+        <source>One digit in this problem is a slip.</source>
+        <translation>Eén cijfer in deze som is fout.</translation>
+    </message>
+    <message>
+        <source>Click the digit where it happened.</source>
+        <translation>Klik op het cijfer waar het gebeurde.</translation>
+    </message>
+    <message>
+        <source>The slip is in the first row.</source>
+        <translation>De fout zit in de eerste tussenuitkomst.</translation>
+    </message>
+    <message>
+        <source>The slip is in the second row.</source>
+        <translation>De fout zit in de tweede tussenuitkomst.</translation>
+    </message>
+    <message>
+        <source>The slip is in the answer.</source>
+        <translation>De fout zit in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>The slip is in %1.</source>
+        <extracomment>%1 is a place such as &quot;the tens of the first row&quot;.</extracomment>
+        <translation>De fout zit in %1.</translation>
+    </message>
+    <message>
+        <source>That digit is wrong, but only because of an earlier slip. Look before it.</source>
+        <translation>Dit cijfer is fout, maar alleen door een eerdere fout. Kijk daarvoor.</translation>
+    </message>
+    <message>
+        <source>The slip was here. %1</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
+        <translation>Hier zat de fout. %1</translation>
+    </message>
+    <message>
+        <source>This box holds %1.</source>
+        <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
+        <translation>In dit vakje staat %1.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -571,14 +613,6 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <translation>een tip voor de stap waar je nu bent</translation>
     </message>
     <message>
-        <source>Press F1 for a hint, F2 to see how it is done</source>
-        <translation>Druk op F1 voor een tip, op F2 om te zien hoe het moet</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
-        <translation>klik op dit vakje als het aan de beurt is, en typ dan het cijfer; F1 geeft een tip, F2 laat zien hoe het moet</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Laat het zien</translation>
     </message>
@@ -599,6 +633,18 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
         <translation>plus</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done, F3 to find a slip</source>
+        <translation>Druk op F1 voor een tip, op F2 om te zien hoe het moet, op F3 om een fout te zoeken</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done, F3 brings a problem with one slip to find</source>
+        <translation>klik op dit vakje als het aan de beurt is, en typ dan het cijfer; F1 geeft een tip, F2 laat zien hoe het moet, F3 geeft een som met een fout om te vinden</translation>
+    </message>
+    <message>
+        <source>Find the slip</source>
+        <translation>Zoek de fout</translation>
     </message>
 </context>
 </TS>

@@ -343,6 +343,48 @@
     </message>
 </context>
 <context>
+    <name>SlipText</name>
+    <message>
+        <source>One digit in this problem is a slip.</source>
+        <translation>Um algarismo desta conta está errado.</translation>
+    </message>
+    <message>
+        <source>Click the digit where it happened.</source>
+        <translation>Clique no algarismo onde aconteceu.</translation>
+    </message>
+    <message>
+        <source>The slip is in the first row.</source>
+        <translation>O erro está no primeiro produto parcial.</translation>
+    </message>
+    <message>
+        <source>The slip is in the second row.</source>
+        <translation>O erro está no segundo produto parcial.</translation>
+    </message>
+    <message>
+        <source>The slip is in the answer.</source>
+        <translation>O erro está no resultado.</translation>
+    </message>
+    <message>
+        <source>The slip is in %1.</source>
+        <extracomment>%1 is a place such as &quot;the tens of the first row&quot;.</extracomment>
+        <translation>O erro está aqui: %1.</translation>
+    </message>
+    <message>
+        <source>That digit is wrong, but only because of an earlier slip. Look before it.</source>
+        <translation>Este algarismo está errado, mas só por causa de um erro anterior. Olhe antes dele.</translation>
+    </message>
+    <message>
+        <source>The slip was here. %1</source>
+        <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
+        <translation>O erro estava aqui. %1</translation>
+    </message>
+    <message>
+        <source>This box holds %1.</source>
+        <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
+        <translation>Neste quadradinho está o %1.</translation>
+    </message>
+</context>
+<context>
     <name>TKarvelf1</name>
     <message>
         <source>feedback on your last move</source>
@@ -571,14 +613,6 @@ Lá você também descobre como falar com os autores.</translation>
         <translation>uma dica para o passo em que você está</translation>
     </message>
     <message>
-        <source>Press F1 for a hint, F2 to see how it is done</source>
-        <translation>Aperte F1 para ganhar uma dica, F2 para ver como se faz</translation>
-    </message>
-    <message>
-        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done</source>
-        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo; F1 dá uma dica, F2 mostra como se faz</translation>
-    </message>
-    <message>
         <source>Show me</source>
         <translation>Mostre como</translation>
     </message>
@@ -599,6 +633,18 @@ Lá você também descobre como falar com os autores.</translation>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;+&quot; in a sum such as &quot;9 + 1&quot;.</extracomment>
         <translation>mais</translation>
+    </message>
+    <message>
+        <source>Press F1 for a hint, F2 to see how it is done, F3 to find a slip</source>
+        <translation>Aperte F1 para ganhar uma dica, F2 para ver como se faz, F3 para achar um erro</translation>
+    </message>
+    <message>
+        <source>click this box when it is the one to work next, then type its digit; F1 gives a hint, F2 shows how it is done, F3 brings a problem with one slip to find</source>
+        <translation>clique neste quadradinho quando for a vez dele, depois digite o algarismo; F1 dá uma dica, F2 mostra como se faz, F3 traz uma conta com um erro para achar</translation>
+    </message>
+    <message>
+        <source>Find the slip</source>
+        <translation>Ache o erro</translation>
     </message>
 </context>
 </TS>

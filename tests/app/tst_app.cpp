@@ -134,7 +134,7 @@ private slots:
         QTest::newRow("buCloseAbout") << "buCloseAbout" << QRect(65, 240, 191, 25) << true;
         QTest::newRow("Memo1 once prepared") << "Memo1" << QRect(10, 0, 328, 330) << true;
         QTest::newRow("laHelp, in the band above the score")
-            << "laHelp" << QRect(16, 54, 322, 40) << false;
+            << "laHelp" << QRect(16, 54, 322, 34) << false;
     }
     void layout() {
         QFETCH(QString, control);
@@ -326,7 +326,7 @@ private slots:
             QCOMPARE(line->width(), width - 20);
         QCOMPARE(w->Memo1->height(), 330);
         // The help line keeps its place and reaches the right margin.
-        QCOMPARE(w->laHelp->geometry(), QRect(16, 54, width - 26, 40));
+        QCOMPARE(w->laHelp->geometry(), QRect(16, 54, width - 26, 34));
         for (int i = 0; i < others.size(); ++i)
             QCOMPARE(others[i]->geometry(), fixed[i]);
         QCOMPARE(PanelOpen(w), panelOpen);

@@ -547,16 +547,18 @@ private slots:
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
     }
 
-    // The answer boxes say where help is, the hint and the worked example, to the eye and to a
-    // screen reader.
+    // The answer boxes say where help is, the hint, the worked example and the slip to find, to
+    // the eye and to a screen reader.
     void findingIt() {
         Window w;
         QVERIFY(w.ok);
         for (int k = 6; k <= 15; ++k) {
-            QCOMPARE(w->EditBox(k)->toolTip(),
-                     QStringLiteral("Press F1 for a hint, F2 to see how it is done"));
+            QCOMPARE(
+                w->EditBox(k)->toolTip(),
+                QStringLiteral("Press F1 for a hint, F2 to see how it is done, F3 to find a slip"));
             QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F1")));
             QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F2")));
+            QVERIFY(w->EditBox(k)->accessibleDescription().contains(QStringLiteral("F3")));
         }
         for (int k = 1; k <= 5; ++k)
             QVERIFY(w->EditBox(k)->toolTip().isEmpty());

@@ -34,6 +34,10 @@ const QStringList kWorking{
 
 const QString kDoNext = QStringLiteral("Click on the box which should be done next.");
 
+// The boxes each step of 147 x 32 points at while it is shown: the digits it works.
+const QList<QList<int>> kWorked{{3, 5}, {2, 5}, {1, 5},  {3, 4},  {2, 4},
+                                {1, 4}, {8},    {7, 11}, {6, 10}, {9}};
+
 void PressF2(const Window &w) {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : w.w, Qt::Key_F2);
@@ -50,8 +54,10 @@ bool DrawnIn(const Window &w, QWidget *box, const QColor &colour) {
 }
 
 // What is wrong with the given boxes: exactly `given` wear the given style, with its own digit,
-// the one the last press worked (`shown`, 0 for none) on the hint's mark.
-QString GivenFault(const Window &w, const QList<int> &given, int shown) {
+// the one the last press worked (`shown`, 0 for none) on the hint's mark, those whose digits
+// it worked with (`worked`) on the mark of the digits being worked.
+QString GivenFault(const Window &w, const QList<int> &given, int shown,
+                   const QList<int> &worked = {}) {
     for (int k = 6; k <= 15; ++k) {
         TEdit *box = w->EditBox(k);
         const bool isGiven = given.contains(k);
@@ -59,8 +65,9 @@ QString GivenFault(const Window &w, const QList<int> &given, int shown) {
             return QStringLiteral("Edit%1 %2 given").arg(k).arg(isGiven ? "not" : "wrongly");
         if (!isGiven)
             continue;
-        const TColor colour = k == shown ? clHintMark : clGiven;
-        if (box->color() != colour || w.Shade(box) != (k == shown ? kMarkBase : kGivenBase))
+        const TColor colour = k == shown ? clHintMark : worked.contains(k) ? clWorkMark : clGiven;
+        const QColor base = k == shown ? kMarkBase : worked.contains(k) ? kWorkBase : kGivenBase;
+        if (box->color() != colour || w.Shade(box) != base)
             return QStringLiteral("Edit%1 is %2, shown as %3")
                 .arg(k)
                 .arg(box->color(), 0, 16)
@@ -73,6 +80,49 @@ QString GivenFault(const Window &w, const QList<int> &given, int shown) {
             return QStringLiteral("Edit%1 holds '%2'").arg(k).arg(box->text());
     }
     return {};
+}
+
+// The boxes that wear the mark of the digits being worked, as the learner sees them; a box whose
+// look and colour disagree is named with a '?'.
+QString WorkedMarks(const Window &w) {
+    QStringList marked;
+    for (int k = 1; k <= 15; ++k) {
+        TEdit *box = w->EditBox(k);
+        const bool worn = box->color() == clWorkMark;
+        if (worn != (w.Shade(box) == kWorkBase))
+            marked << QStringLiteral("?%1").arg(k);
+        else if (worn)
+            marked << QString::number(k);
+        // A given digit stays in the given colour under the mark.
+        if (worn && w->GivenBox(k) && box->palette().color(QPalette::Text) != kGivenText)
+            marked << QStringLiteral("given %1 not in its colour").arg(k);
+    }
+    return marked.join(QLatin1Char(' '));
+}
+
+// The small carries on the sheet, each as "digit@box" for the box it stands right above,
+// centred on it; "@?" where it stands above none. A carry is no control: a click at it
+// reaches what lies under it, and the focus never goes there.
+QString Carries(const Window &w) {
+    QStringList carries;
+    for (TLabel *label : w->centralWidget()->findChildren<TLabel *>(QStringLiteral("laCarry"))) {
+        if (!label->isVisible())
+            continue;
+        QString place = QStringLiteral("?");
+        for (int k = 1; k <= 15; ++k) {
+            const QRect box = w->EditBox(k)->geometry();
+            const QRect g = label->geometry();
+            if (g.bottom() + 1 == box.top() && std::abs(g.center().x() - box.center().x()) <= 1)
+                place = QString::number(k);
+        }
+        carries << label->text() + QLatin1Char('@') + place;
+        if (w->centralWidget()->childAt(label->geometry().center()) == label)
+            carries << QStringLiteral("(catches clicks)");
+        if (label->focusPolicy() != Qt::NoFocus)
+            carries << QStringLiteral("(takes the focus)");
+    }
+    carries.sort();
+    return carries.join(QLatin1Char(' '));
 }
 
 QList<int> BoxesOfSteps(int first, int last) {
@@ -118,7 +168,8 @@ private slots:
         QVERIFY(!w->laMsgs1->bold());
         QCOMPARE(w->laMsgs2->text(), presses < 10 ? kTakeOver : kTryYourself);
         const int shown = TKarvelf1::StepBox[presses];
-        const QString fault = GivenFault(w, BoxesOfSteps(1, presses), shown);
+        const QList<int> &worked = kWorked.at(presses - 1);
+        const QString fault = GivenFault(w, BoxesOfSteps(1, presses), shown, worked);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The boxes still to come stay silver and empty.
         for (int step = presses + 1; step <= 10; ++step) {
@@ -126,7 +177,178 @@ private slots:
             QCOMPARE(box->color(), clSilver);
             QVERIFY(box->text().isEmpty());
         }
+        QVERIFY(w.ProblemBoxesNotDefault(worked).isEmpty());
+    }
+
+    // Each press points at what it works, as a teacher at the board: the step's two digits
+    // marked (a product's digit of each number, a sum's digits in its column), the carry it
+    // adds standing above the digit it is added to while it is shown, and the carry it passes
+    // on above the digit it goes to: 147 x 32 is 294, 441, 4704.
+    void pointsAtTheWork_data() {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("carries");
+        QTest::addColumn<QString>("left"); // the carries after the next move
+        QTest::newRow("1: 7 x 2, the 1 carried above the 4") << 1 << "3 5"
+                                                             << "1@2"
+                                                             << "1@2";
+        QTest::newRow("2: 4 x 2 + 1, the 1 added") << 2 << "2 5"
+                                                   << "1@2"
+                                                   << "";
+        QTest::newRow("3: 1 x 2, nothing carried") << 3 << "1 5"
+                                                   << ""
+                                                   << "";
+        QTest::newRow("4: 7 x 3, the 2 carried above the 4") << 4 << "3 4"
+                                                             << "2@2"
+                                                             << "2@2";
+        QTest::newRow("5: 4 x 3 + 2, the 1 carried above the 1") << 5 << "2 4"
+                                                                 << "1@1 2@2"
+                                                                 << "1@1";
+        QTest::newRow("6: 1 x 3 + 1") << 6 << "1 4"
+                                      << "1@1"
+                                      << "";
+        QTest::newRow("7: the 4 alone in the ones") << 7 << "8"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("8: 9 + 1, the 1 carried above the first row's 2") << 8 << "7 11"
+                                                                         << "1@6"
+                                                                         << "1@6";
+        QTest::newRow("9: 2 + 4 + 1") << 9 << "6 10"
+                                      << "1@6"
+                                      << "";
+        QTest::newRow("10: the second row's 4 alone in the thousands") << 10 << "9"
+                                                                       << ""
+                                                                       << "";
+    }
+    void pointsAtTheWork() {
+        QFETCH(int, presses);
+        QFETCH(QString, marks);
+        QFETCH(QString, carries);
+        QFETCH(QString, left);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int p = 1; p <= presses; ++p)
+            PressF2(w);
+        QCOMPARE(WorkedMarks(w), marks);
+        QCOMPARE(Carries(w), carries);
+        // The answer box keeps the mark of the digit just written, the others their looks.
+        const QString fault = GivenFault(w, BoxesOfSteps(1, presses), TKarvelf1::StepBox[presses],
+                                         kWorked.at(presses - 1));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The next move takes the marks off; a carry stays until the step that adds it is done.
+        w.Menu(w->About1);
+        QCOMPARE(Carries(w), QString());
+        w.Menu(w->About1);
+        QCOMPARE(WorkedMarks(w), QString());
         QVERIFY(w.ProblemBoxesNotDefault().isEmpty());
+        QCOMPARE(Carries(w), left);
+    }
+
+    // After one press, the learner's move: the marks go at once, the carry when the step that
+    // adds it is done, or the problem moves on; over the panel it is not drawn.
+    void pointingEnds_data() {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("carries");
+        QTest::newRow("the next box clicked") << "next box"
+                                              << "1@2";
+        QTest::newRow("the next step done") << "next step"
+                                            << "";
+        QTest::newRow("a given box clicked") << "given box"
+                                             << "1@2";
+        QTest::newRow("a digit typed before choosing") << "digit"
+                                                       << "1@2";
+        QTest::newRow("F1 naming the next box") << "F1"
+                                                << "1@2";
+        QTest::newRow("a new problem") << "new problem"
+                                       << "";
+        QTest::newRow("the panel opened") << "panel"
+                                          << "";
+        QTest::newRow("the panel closed by its button") << "panel closed"
+                                                        << "1@2";
+    }
+    void pointingEnds() {
+        QFETCH(QString, move);
+        QFETCH(QString, carries);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        PressF2(w);
+        QCOMPARE(WorkedMarks(w), QStringLiteral("3 5"));
+        if (move == "next box") {
+            w.Click(w->Edit7);
+        } else if (move == "next step") {
+            w.WorkStep();
+        } else if (move == "given box") {
+            w.Click(w->Edit8);
+        } else if (move == "digit") {
+            w.Type(w->Edit7, QStringLiteral("5"));
+        } else if (move == "F1") {
+            w.PressF1();
+            QCOMPARE(w->Edit7->color(), clHintMark);
+        } else if (move == "new problem") {
+            w.Menu(w->NewProblem1);
+        } else {
+            w.Menu(w->About1);
+            if (move == "panel closed")
+                w.Click(w->buCloseAbout);
+        }
+        QCOMPARE(Carries(w), carries);
+        if (move != "panel")
+            QCOMPARE(WorkedMarks(w), QString());
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(w->EditBox(k)->color(), clDefault);
+    }
+
+    // F1's working points as F2 does, at a product and at a sum of given rows, until the
+    // learner's move; its carry stays until the step that adds it is done.
+    void hintWorkingPoints_data() {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<QString>("carries");
+        QTest::addColumn<QString>("working");
+        QTest::newRow("7 x 2: the 1 carried above the 4") << 0 << "3 5"
+                                                          << "1@2"
+                                                          << "7 × 2 = 14. Write 4 and carry 1.";
+        QTest::newRow("9 + 1 over two given digits")
+            << 7 << "7 11"
+            << "1@6"
+            << "Add this column: 9 + 1 = 10. Write 0 and carry 1.";
+    }
+    void hintWorkingPoints() {
+        QFETCH(int, shownFirst);
+        QFETCH(QString, marks);
+        QFETCH(QString, carries);
+        QFETCH(QString, working);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int p = 1; p <= shownFirst; ++p)
+            PressF2(w);
+        w.PressF1(); // which box
+        QCOMPARE(WorkedMarks(w), QString());
+        w.PressF1(); // the working
+        QCOMPARE(w->laHelp->text(), working);
+        QCOMPARE(WorkedMarks(w), marks);
+        QCOMPARE(Carries(w), carries);
+        w.Click(w.StepBox());
+        QCOMPARE(WorkedMarks(w), QString());
+        QString fault = GivenFault(w, BoxesOfSteps(1, shownFirst), 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        w.Type(w.StepBox(), w.StepDigit());
+        QCOMPARE(Carries(w), carries);
+        w.WorkStep();
+        QCOMPARE(Carries(w), QString());
+        fault = GivenFault(w, BoxesOfSteps(1, shownFirst), 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(w.ProblemBoxesNotDefault().isEmpty());
+    }
+
+    // A learner who never asks sees nothing of it.
+    void nothingPointedUnasked() {
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        QVERIFY(w->centralWidget()->findChildren<TLabel *>(QStringLiteral("laCarry")).isEmpty());
+        QCOMPARE(WorkedMarks(w), QString());
     }
 
     // Started in the middle, over a wrong entry in the chosen box: the rest of the problem from
@@ -152,7 +374,7 @@ private slots:
         while (w->SolutionProgress != Done)
             PressF2(w);
         QCOMPARE(w->Score, 27);
-        QString fault = GivenFault(w, BoxesOfSteps(4, 10), 12);
+        QString fault = GivenFault(w, BoxesOfSteps(4, 10), 12, kWorked.at(9));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (int k : {6, 7, 8}) {
             QCOMPARE(w->EditBox(k)->color(), clDefault);

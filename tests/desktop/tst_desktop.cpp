@@ -200,6 +200,36 @@ void WalkThroughShowMe(const Window &w, const std::function<void(const QString &
     }
 }
 
+// Every text of a find-the-slip problem (F3) on 147 x 32 with the carry left out at its second
+// step: the task, the reply to a digit that follows from the slip, F1's two stages, the slip
+// named once mended, and F2 mending it in a second one.
+void WalkThroughFindTheSlip(const Window &w, const std::function<void(const QString &)> &check) {
+    const auto slipIn147x32 = [&] {
+        ScriptedRandom script({}, 0);
+        ScopedRandomSource scoped(ScriptFor(147, 32, &script));
+        QTest::keyClick(w.w, Qt::Key_F3);
+    };
+    slipIn147x32();
+    check(QStringLiteral("find the slip"));
+    w.Click(w->Edit14);
+    check(QStringLiteral("find the slip, a digit that follows from it"));
+    for (const char *stage : {"the row", "the box"}) {
+        QTest::keyClick(w.w, Qt::Key_F1);
+        check(QStringLiteral("find the slip, F1 for ") + QLatin1String(stage));
+    }
+    w.Click(w->Edit7);
+    w.Type(w->Edit7, QString::number(w->D[7]));
+    check(QStringLiteral("find the slip, mended"));
+    {
+        ScriptedRandom script;
+        ScopedRandomSource scoped(ScriptFor(139, 37, &script));
+        w.Menu(w->NewProblem1);
+    }
+    slipIn147x32();
+    QTest::keyClick(w.w, Qt::Key_F2);
+    check(QStringLiteral("find the slip, shown by F2"));
+}
+
 } // namespace
 
 class TstDesktop : public QObject {
@@ -280,6 +310,13 @@ private slots:
             if (shown->laHelp->text().isEmpty())
                 problems << state + QStringLiteral(": nothing on the help line");
             for (const QString &p : TextFitProblems(*shown.w))
+                problems << state + QStringLiteral(": ") + p;
+        });
+
+        Window slip(139, 37);
+        QVERIFY(slip.ok);
+        WalkThroughFindTheSlip(slip, [&](const QString &state) {
+            for (const QString &p : TextFitProblems(*slip.w))
                 problems << state + QStringLiteral(": ") + p;
         });
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -635,6 +672,56 @@ private slots:
         w.Menu(w->NewProblem1);
         read(QStringLiteral("part-done"),
              {w->Edit6, w->Edit7, w->Edit8, w->Edit9, w->Edit10, w->Edit11, w->laHelp});
+
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+        // What F2 points at: the digits being worked, on the problem's own boxes, on a given
+        // digit and on the learner's own, and the small carry; the mark looks like no other
+        // state of a box. On 147 x 32 with step 2 shown: 1 x 3 with the 1 carried to it, then
+        // 9 + 1 over the given 9 and the learner's 1, carrying 1.
+        Window p(147, 32);
+        QVERIFY(p.ok);
+        const auto carries = [&] {
+            QList<QWidget *> shown;
+            for (TLabel *c : p->centralWidget()->findChildren<TLabel *>(QStringLiteral("laCarry")))
+                if (c->isVisible())
+                    shown << c;
+            return shown;
+        };
+        const auto showUpTo = [&](int step) {
+            while (p->Progress < step)
+                p.WorkStep();
+            QTest::keyClick(p.w, Qt::Key_F2);
+        };
+        showUpTo(2);
+        showUpTo(6);
+        const auto readShown = [&](const QString &state, const QList<QWidget *> &controls) {
+            const QImage shot = p->grab().toImage();
+            for (QWidget *c : controls) {
+                const int inset = qobject_cast<QLabel *>(c) ? 0 : 3;
+                QRect area = c->rect().adjusted(inset, inset, -inset, -inset);
+                area.moveTopLeft(c->mapTo(p.w, area.topLeft()));
+                const Reading r = ReadContrast(shot, area);
+                if (r.contrast < 4.5)
+                    faults << Describe(state + QStringLiteral(", ") + c->objectName(), r);
+            }
+        };
+        QCOMPARE(p->Edit1->color(), clWorkMark);
+        QCOMPARE(carries().size(), 1);
+        readShown(QStringLiteral("worked, a product"),
+                  QList<QWidget *>{p->Edit1, p->Edit4, p->Edit3, p->laHelp} + carries());
+        const QColor worked = p.Shade(p->Edit1);
+        for (const QColor &other :
+             {QColor(192, 192, 192), QColor(0xFF, 0xFF, 0x80), given,
+              QApplication::palette().color(QPalette::Base), p.Shade(p->Edit3)})
+            QVERIFY2(worked != other, qPrintable(worked.name()));
+        showUpTo(8);
+        QVERIFY(p->GivenBox(7) && !p->GivenBox(11));
+        QCOMPARE(p->Edit7->color(), clWorkMark);
+        QCOMPARE(p->Edit11->color(), clWorkMark);
+        QCOMPARE(carries().size(), 1);
+        readShown(QStringLiteral("worked, a sum"),
+                  QList<QWidget *>{p->Edit7, p->Edit11, p->Edit14, p->laHelp} + carries());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -3,8 +3,9 @@
 to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, a slip whose
 text holds a working (heard with its signs in words), Tab back onto a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
 step and a slip named there without F1, F2 to be shown the rest and the part-done problem after
-it, and the information panel opened from the menu and closed with its button. After every
-key the check reads what Orca spoke since and finds each reply of the window there, in order.
+it, the information panel opened from the menu and closed with its button, and F3's problem with
+one slip found and mended. After every key the check reads what Orca spoke since and finds each
+reply of the window there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
 
@@ -142,16 +143,35 @@ class Listener:
                 return k
         return None
 
-    def tab_to(self, k, replies):
-        """Tabs the shorter way from the focused box to box k; Orca names it, and reads replies."""
+    def tab_to(self, k, replies, named=True):
+        """Tabs the shorter way from the focused box to box k; Orca names it (where `named`: a
+        worked box, read-only and selected, is read by its digit instead), and reads replies."""
         ok, here = poll(self.focused_box, lambda v: v is not None, SPEECH_WAIT)
         if not ok:
             raise Failure("no box has the focus")
         forwards = (k - here) % 15
         key, presses = ("Tab", forwards) if forwards <= 7 else ("shift+Tab", 15 - forwards)
         self.press(f"{presses} x {key} from Edit{here} to {BOX_NAMES[k]!r}", [key] * presses,
-                   [BOX_NAMES[k], *replies])
+                   [BOX_NAMES[k], *replies] if named else list(replies))
         self.c.expect(f"... {BOX_NAMES[k]!r} has the focus", k, self.focused_box)
+
+
+def carries_passed(d):
+    """The carry each of the ten steps passes on, from the five problem digits: the two rows of
+    products from the ones, then the columns of the sum."""
+    passed = []
+    for multiplier in (d[4], d[3]):
+        carry = 0
+        for digit in (d[2], d[1], d[0]):
+            carry = (digit * multiplier + carry) // 10
+            passed.append(carry)
+    want = expected_digits(d)
+    columns = [(want[8],), (want[7], want[11]), (want[6], want[10]), (want[9],)]
+    carry = 0
+    for column in columns:
+        carry = (sum(column) + carry) // 10
+        passed.append(carry)
+    return passed
 
 
 def main(argv):
@@ -310,7 +330,23 @@ def main(argv):
         checks.expect("... its digit given in its box", str(want[7]), lambda: w.box_text(7))
         checks.expect("... and the score unchanged", f"Score is {score}",
                       lambda: w.a.name(w.score))
-        say.press("F2 eight times more: the last step and how to go on", ["F2"] * 8,
+        # The rest one press at a time: a carry passed on is heard with the working, and stands
+        # small on the sheet above the digit it goes to, where the screen reader finds it.
+        passed = carries_passed(d)
+        carries_heard = 0
+        for step in range(3, 10):
+            carry = passed[step - 1]
+            if not carry:
+                w.key("F2")
+                continue
+            say.press(f"F2: step {step} shown, carrying {carry}", ["F2"], [f"{carry} is carried."])
+            checks.expect(f"... and a small {carry} on the sheet", True,
+                          lambda c=carry: any(w.a.name(n) == str(c) and w.a.showing(n)
+                                              for n in w.a.descendants()
+                                              if n.getRoleName() == "label"))
+            carries_heard += 1
+        print(f"      {carries_heard} carries passed on in steps 3 to 9 of this problem", flush=True)
+        say.press("F2: the last step and how to go on", ["F2"],
                   ["goes in the box.", "That is how it is done.",
                    "Click 'New problem' and try one yourself."])
         say.menu_bar()
@@ -333,6 +369,27 @@ def main(argv):
         say.press("Space on the button: the panel closes", ["space"], [BOX_NAMES[focused]])
         checks.expect(f"... and {BOX_NAMES[focused]!r} has the focus again", focused,
                       say.focused_box)
+
+        # F3 brings a worked problem with one slip: the task is said, each worked box's digit as
+        # it gets the focus, the reply to a right digit clicked, and the slip named once mended.
+        checks.phase("find the slip")
+        say.press("F3: a worked problem with one slip in it", ["F3"],
+                  ["One digit in this problem is a slip.", "Click the digit where it happened.",
+                   "times"])
+        want = expected_digits([int(t) for t in w.problem()])
+        checks.expect("... every box worked", True,
+                      lambda: all(w.box_text(k) for k in STEP_BOXES))
+        worked = {k: w.box_text(k) for k in STEP_BOXES}
+        slip = next(k for k in STEP_BOXES if worked[k] != str(want[k]))
+        right = next(k for k in STEP_BOXES if k != slip and worked[k] == str(want[k]))
+        # A worked box is read-only with its digit selected: Orca reads the digit out itself,
+        # and the window's own word for it may come after or be dropped.
+        say.tab_to(right, [worked[right]], named=False)
+        say.press("Return on a right digit: a wrong box", ["Return"], [WRONG_BOX])
+        say.tab_to(slip, [worked[slip]], named=False)
+        say.press("Return on the slip: the right box", ["Return"], list(RIGHT_BOX))
+        say.press(f"the right digit {want[slip]}: the slip named", [str(want[slip])],
+                  [RIGHT_DIGIT[0], "You wrote"])
 
         if say.latencies:
             print(f"      replies followed their keys after {min(say.latencies):.2f} to "

@@ -226,6 +226,12 @@ private slots:
         QCOMPARE(s.work, work);
         QCOMPARE(s.a, a);
         QCOMPARE(s.b, b);
+        // A product's digits are found where the problem shows them (147 and 32 repeat no digit).
+        if (work == Work::Product) {
+            const Problem problem{147, 32};
+            QCOMPARE(problem.MultiplicandDigit(s.multiplicandColumn), a);
+            QCOMPARE(s.multiplierColumn == Column::Ones ? 2 : 3, b);
+        }
     }
 
     // Most rows: 123 x 68, whose rows are 984 and 738 (written from the tens), 8364. Others:

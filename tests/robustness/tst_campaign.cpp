@@ -61,13 +61,19 @@ enum class HelpLine {
     TryOne,    // F2 again after a worked example: how to go on
     RowsGiven, // a part-done problem: what is given, what is the learner's
     FirstRowGiven,
-    AlreadyDone // a click on a given box
+    AlreadyDone, // a click on a given box
+    SlipRow,     // F1 on a find-the-slip problem: the row the slip is in
+    SlipBox,     // ... then its box
+    Follows,     // a digit that is wrong only because of the slip
+    SlipNamed,   // the slip in words, once mended
+    SlipShown    // F2 mended the slip
 };
 
 // The lines F1's hints show, as against the words that go with the learner's next move.
 bool IsHint(HelpLine line) {
     return line == HelpLine::NextBox || line == HelpLine::YouWrote || line == HelpLine::Pointer ||
-           line == HelpLine::Work || line == HelpLine::Working;
+           line == HelpLine::Work || line == HelpLine::Working || line == HelpLine::SlipRow ||
+           line == HelpLine::SlipBox || line == HelpLine::Follows;
 }
 
 // After a problem F2 worked to its end the next problems come part-done: both rows, then the
@@ -112,7 +118,46 @@ struct Expected {
     Stage stage = Stage::Whole;
     bool repeated = false;
     int wrongDigits = 0;
+
+    // A find-the-slip problem (F3, or once at the end of the sequence a worked example starts):
+    // every box worked, `paper` its digits, one slip at `slipStep`; the learner clicks the slip,
+    // types the right digit, and works again the steps `cleared` after it.
+    TKarvelf1::SlipPhase slip = TKarvelf1::SlipPhase::None;
+    int slipStep = 0;
+    std::vector<int> follows, cleared;
+    std::array<int, 16> paper{};
+    int slipHints = 0;
+    HelpLine slipHintLine = HelpLine::Empty;
+    std::array<bool, 16> clearedNow{}; // emptied by the mending this action
+    // When one comes unasked: after a worked example and two clean whole problems in a row.
+    bool slipArmed = false, slipCountable = false, clean = true, finished = false;
+    int cleanRun = 0;
 };
+
+bool Contains(const std::vector<int> &steps, int step) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+// The step after `step` that is the learner's: the next one, or on a mended find-the-slip
+// problem the next of those cleared.
+int NextOwnStep(const Expected &e, int step) {
+    if (e.slip == TKarvelf1::SlipPhase::None)
+        return step + 1;
+    for (int n : e.cleared)
+        if (n > step)
+            return n;
+    return 11;
+}
+
+// The slip mended: the steps worked from it are emptied, the learner's to work again.
+void MendRule(Expected &e) {
+    for (int n : e.cleared) {
+        e.given[kStepBox[n]] = false;
+        e.clearedNow[kStepBox[n]] = true;
+        e.defaultColour[kStepBox[n]] = false;
+    }
+    e.slip = TKarvelf1::SlipPhase::Redoing;
+}
 
 const QString kPointer = QStringLiteral("Stuck? Press F1 for a hint, or F2 to see how it is done.");
 const QString kProblemDone =
@@ -129,6 +174,26 @@ const std::array<QString, 11> kPlace{QString(),
                                      QStringLiteral("the tens of the answer"),
                                      QStringLiteral("the hundreds of the answer"),
                                      QStringLiteral("the thousands of the answer")};
+
+// The boxes of the two digits a step works, which wear their mark while the step is shown:
+// a product's multiplicand digit (right to left) and multiplier digit (units, then tens), a
+// sum's digits of the two rows in its column.
+std::vector<int> WorkedBoxes(int step) {
+    if (step < 1 || step > 10)
+        return {};
+    if (step <= 6)
+        return {3 - (step - 1) % 3, step <= 3 ? 5 : 4};
+    const int firstRow[4] = {8, 7, 6, 0}, secondRow[4] = {0, 11, 10, 9};
+    std::vector<int> boxes;
+    for (int k : {firstRow[step - 7], secondRow[step - 7]})
+        if (k)
+            boxes.push_back(k);
+    return boxes;
+}
+
+bool Contains(const std::vector<int> &boxes, int k) {
+    return std::find(boxes.begin(), boxes.end(), k) != boxes.end();
+}
 
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);
@@ -147,6 +212,8 @@ using TextOf = std::function<QString(int)>; // each box's text at the moment of 
 bool HelpForThisStep(const Expected &e) {
     return e.hint.step == e.progress;
 }
+
+StepHelp &HelpForStep(Expected &e);
 
 void ClearHelpLine(Expected &e) {
     e.help = HelpLine::Empty;
@@ -198,6 +265,18 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
         Dec(e, 2);
         AfterMoveRule(e, textOf);
         HandBackRule(e, false);
+        if (e.slip == TKarvelf1::SlipPhase::Finding) {
+            // A digit worked rightly from the slip puts the learner on its trail; any other
+            // click puts that reply away again.
+            const int step = int(std::find(kStepBox.begin(), kStepBox.end(), k) - kStepBox.begin());
+            if (Contains(e.follows, step)) {
+                HelpForStep(e).latest = HelpLine::NextBox;
+                e.help = HelpLine::Follows;
+            } else if (e.help == HelpLine::Follows) {
+                e.help = e.slipHintLine;
+            }
+            return;
+        }
         // A given box is a wrong box like any other, and the help line says why.
         if (e.given[k])
             e.help = HelpLine::AlreadyDone;
@@ -209,6 +288,12 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
     e.instruction = kEnterDigit;
     ColourAll(e, false);
     e.defaultColour[k] = true;
+    if (e.slip == TKarvelf1::SlipPhase::Finding) {
+        e.slip = TKarvelf1::SlipPhase::Mending;
+        e.given[k] = false;
+        if (e.help == HelpLine::Follows)
+            e.help = e.slipHintLine;
+    }
     AfterMoveRule(e, textOf);
     HandBackRule(e, false);
 }
@@ -222,14 +307,19 @@ void ChangeJudged(Expected &e, const TextOf &textOf) {
     if (textOf(box) != QString::number(e.digit[box])) {
         Dec(e, 1);
         e.feedback = kWrongDigit;
+        e.clean = false;
         return;
     }
     Inc(e, HelpForThisStep(e) && e.hint.gaveDigit ? 0 : 4);
-    ++e.progress;
+    const bool mended = e.slip == TKarvelf1::SlipPhase::Mending && e.progress == e.slipStep;
+    if (mended)
+        MendRule(e);
+    e.progress = NextOwnStep(e, e.progress);
     e.state = RtBoxNotChosen;
     e.feedback = kRightDigit;
     e.instruction = kDoNext;
     if (e.progress == 11) {
+        e.finished = true;
         e.state = Done;
         e.bold = true;
         e.feedback = kCompleted;
@@ -287,8 +377,12 @@ void EntryRule(Expected &e, const TextOf &textOf) {
 
 // A change of the text of any answer box; textOf gives each box's text at that moment.
 void ChangeRule(Expected &e, const TextOf &textOf) {
+    const bool mending = e.slip == TKarvelf1::SlipPhase::Mending;
     ChangeJudged(e, textOf);
     AfterMoveRule(e, textOf);
+    // The slip, mended, is named once the move has been judged.
+    if (mending && e.slip == TKarvelf1::SlipPhase::Redoing)
+        e.help = HelpLine::SlipNamed;
     EntryRule(e, textOf);
 }
 
@@ -305,7 +399,8 @@ void LearnerChangeRule(Expected &e, const TextOf &textOf, int edited) {
 // "New problem": back to the worksheet, then the new digits are in place while the old answers
 // are cleared box by box, each clearing judged under the old step; only then step 1.
 // What F1 told about the old problem pays nothing back on it: the hints are forgotten first.
-void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array<int, 16> &digits) {
+void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array<int, 16> &digits,
+                    bool asked, const Teaching::SlipProblem *paper) {
     e.panelOpen = false;
     e.feedback = QStringLiteral("One moment please....");
     e.instruction.clear();
@@ -346,6 +441,36 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
     }
     e.fadeNext = false;
     e.wrongDigits = 0;
+    e.paper = digits;
+    e.slip = TKarvelf1::SlipPhase::None;
+    e.slipHints = 0;
+    e.slipHintLine = HelpLine::Empty;
+    e.cleanRun = e.slipCountable && e.finished && e.clean ? e.cleanRun + 1 : 0;
+    e.clean = true;
+    e.finished = false;
+    const bool due = e.slipArmed && e.cleanRun >= 2;
+    if (asked || due) {
+        e.cleanRun = 0;
+        e.slipCountable = false;
+        if (due)
+            e.slipArmed = false;
+        if (paper) {
+            e.slip = TKarvelf1::SlipPhase::Finding;
+            e.slipStep = paper->step;
+            e.follows = paper->follows;
+            e.cleared = paper->cleared;
+            for (int n = 1; n <= 10; ++n) {
+                e.given[kStepBox[n]] = true;
+                e.paper[kStepBox[n]] = paper->digits[std::size_t(n)];
+            }
+            e.progress = paper->step;
+            e.feedback = kSlipTask;
+            e.instruction = kSlipClickIt;
+            return;
+        }
+    } else {
+        e.slipCountable = e.stage == Stage::Whole;
+    }
     if (e.stage == Stage::Whole)
         return;
     // Both rows are the first six steps, the first row the first three.
@@ -368,7 +493,35 @@ void ShowRule(Expected &e) {
         e.help = e.demonstrated ? HelpLine::TryOne : HelpLine::ProblemDone;
         return;
     }
+    e.clean = false;
     const int box = kStepBox[e.progress];
+    if (e.slip != TKarvelf1::SlipPhase::None) {
+        // On a find-the-slip problem F2 mends the slip, or works the next step cleared.
+        e.help = HelpLine::Shown;
+        if (e.slip != TKarvelf1::SlipPhase::Redoing) {
+            MendRule(e);
+            e.help = HelpLine::SlipShown;
+        }
+        e.given[box] = true;
+        e.shown = box;
+        e.shownStep = e.progress;
+        e.marked = false;
+        e.showingLines = true;
+        e.progress = NextOwnStep(e, e.progress);
+        if (e.progress == 11) {
+            e.finished = true;
+            e.state = Done;
+            ColourAll(e, true);
+            e.feedback = kShown;
+            e.instruction = kTryYourself;
+            return;
+        }
+        e.state = RtBoxNotChosen;
+        ColourAll(e, false);
+        e.feedback = kShowing;
+        e.instruction = kTakeOver;
+        return;
+    }
     e.given[box] = true;
     e.shown = box;
     e.shownStep = e.progress;
@@ -388,6 +541,8 @@ void ShowRule(Expected &e) {
         if (all(7, 10) && (all(1, 3) || all(4, 6))) {
             e.demonstrated = true;
             e.fadeNext = true;
+            e.slipArmed = true;
+            e.cleanRun = 0;
         }
         ColourAll(e, true);
         e.feedback = kShown;
@@ -414,6 +569,16 @@ void HelpRule(Expected &e, const TextOf &textOf) {
         return;
     }
     HandBackRule(e, true);
+    e.clean = false;
+    if (e.slip == TKarvelf1::SlipPhase::Finding) {
+        // Where the slip is: the row, then the box, which then earns nothing.
+        StepHelp &h = HelpForStep(e);
+        h.latest = HelpLine::NextBox;
+        if (e.slipHints++ > 0)
+            h.namedBox = true;
+        e.help = e.slipHintLine = e.slipHints == 1 ? HelpLine::SlipRow : HelpLine::SlipBox;
+        return;
+    }
     StepHelp &h = HelpForStep(e);
     if (!IsHint(e.help) && h.latest != HelpLine::Empty) {
         // A hint put away, or replaced by another word, begins again from its first stage;
@@ -457,6 +622,7 @@ Expected StartRule(const std::array<int, 16> &digits) {
         e.problemText[k] = QString::number(digits[k]);
     e.feedback = kWelcome;
     e.instruction = kDoFirst;
+    e.paper = digits;
     return e;
 }
 
@@ -486,6 +652,7 @@ struct Outcome {
     bool ignored = false;     // F1 reached the window and was rightly ignored
     bool fixShown = false;    // F1 said how to put a wrong entry right
     int given = 0;            // F2 wrote the digit of this box
+    bool slipAsked = false;   // F3 asked for a find-the-slip problem
     QString fault;            // found while acting
 };
 
@@ -500,6 +667,7 @@ struct Coverage {
     qint64 stepsShown = 0, demonstrations = 0, showAfterDone = 0, showIgnored = 0;
     qint64 rowsGiven = 0, firstRowGiven = 0, stageRepeated = 0, givenBoxClicked = 0;
     qint64 partDoneCompleted = 0, helpOnlyToTheEnd = 0, alreadyDone = 0;
+    qint64 slipProblems = 0, slipUnasked = 0, followsClicked = 0, slipsMended = 0, slipsShown = 0;
 };
 
 class Campaign {
@@ -527,6 +695,8 @@ private:
     Outcome TypeChar(const Before &b, char32_t c, const QString &what);
     Outcome Paste(const Before &b, const QString &clip, const QString &what);
     Outcome Menu(const Before &b, QAction *action);
+    Outcome FindTheSlip(const Before &b);
+    QString SlipPaperFault() const;
     Outcome Resize(int width, int height);
     Outcome Restart();
     Outcome ScoreTop();
@@ -667,6 +837,7 @@ QString Campaign::Run(qint64 count) {
                     .arg(i);
         }
         const Before b = Capture();
+        m_expected.clearedNow = {};
         m_before = &b;
         Outcome o = Act(b);
         m_before = nullptr;
@@ -719,6 +890,9 @@ Outcome Campaign::SmartMove(const Before &b) {
         };
         return Show(b, QStringLiteral("to be shown"));
     }
+    // Now and then a learner who can do them asks for a slip to find.
+    if ((w->SolutionProgress == Done && Chance(0.2)) || Chance(0.003))
+        return FindTheSlip(b);
     if (w->SolutionProgress == Done || !w->Memo1->isHidden())
         return Menu(b, W()->NewProblem1);
     const int box = kStepBox[std::clamp<int>(w->Progress, 1, 10)];
@@ -752,6 +926,8 @@ Outcome Campaign::RandomMove(const Before &b) {
     }
     if (Chance(0.01))
         return Show(b, QStringLiteral("to be shown"));
+    if (Chance(0.005))
+        return FindTheSlip(b);
     const int roll = Pick(1000);
     if (roll < 200)
         return ClickBox(1 + Pick(15), false);
@@ -1117,8 +1293,25 @@ Outcome Campaign::Menu(const Before &b, QAction *action) {
             ClearHelpLine(e);
         return o;
     }
-    NewProblemRule(e, b.text, Digits());
+    NewProblemRule(e, b.text, Digits(), false, W()->SlipPaper());
     o.answersCleared = true;
+    return o;
+}
+
+// F3, a real key press: a new problem, worked with one slip in it, even over the panel.
+Outcome Campaign::FindTheSlip(const Before &b) {
+    Outcome o;
+    o.kind = Kind::NewProblem;
+    o.what = QStringLiteral("F3 for a slip to find, in %1").arg(Describe(b.focus));
+    o.candidates = {m_expected};
+    if (!OnScreen()) {
+        o.what += QStringLiteral(": the window is off the screen, not done");
+        return o;
+    }
+    QTest::sendKeyEvent(QTest::Click, W()->windowHandle(), Qt::Key_F3, QString(), {});
+    NewProblemRule(o.candidates.front(), b.text, Digits(), true, W()->SlipPaper());
+    o.answersCleared = true;
+    o.slipAsked = true;
     return o;
 }
 
@@ -1180,9 +1373,13 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
     for (int k = 6; k <= 15; ++k) {
         const QString now = W()->EditBox(k)->text();
         // A part-done problem comes with the digits of its given boxes.
+        // A find-the-slip problem comes worked, with its slip; mending it empties the steps
+        // worked from it.
         const QString cleared =
-            m_expected.given[k] ? QString::number(m_expected.digit[k]) : QString();
-        const QString expected = o.answersCleared ? cleared : b.text[k];
+            m_expected.given[k] ? QString::number(m_expected.paper[k]) : QString();
+        const QString expected = o.answersCleared           ? cleared
+                                 : m_expected.clearedNow[k] ? QString()
+                                                            : b.text[k];
         if (o.kind != Kind::Restart && k != o.editedBox && now != expected)
             return QStringLiteral("Edit%1 changed from '%2' to '%3'")
                 .arg(k)
@@ -1197,6 +1394,12 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
             return QStringLiteral("the click after \"%1\" selected '%2' of '%3'")
                 .arg(W()->laHelp->text(), Printable(box->selectedText()), Printable(box->text()));
     }
+    if (QString fault = SlipPaperFault(); !fault.isEmpty())
+        return fault;
+    if (o.slipAsked && !W()->SlipPaper())
+        return QStringLiteral("F3 brought no slip to find in %1 x %2")
+            .arg(W()->N[1])
+            .arg(W()->N[2]);
     if (o.given && W()->EditBox(o.given)->text() != QString::number(m_expected.digit[o.given]))
         return QStringLiteral("F2 left '%1' in Edit%2, not its digit %3")
             .arg(Printable(W()->EditBox(o.given)->text()))
@@ -1225,6 +1428,40 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
         return QStringLiteral("the new problem %1 x %2 repeats a number of the one before")
             .arg(W()->N[1])
             .arg(W()->N[2]);
+    return {};
+}
+
+// A find-the-slip problem holds a slip that is one: the digits before it right, the planted digit
+// wrong and read back by the method as the slip it was drawn as, the digits after it right but
+// for those worked from it, each of those computed from the paper.
+QString Campaign::SlipPaperFault() const {
+    const Teaching::SlipProblem *paper = W()->SlipPaper();
+    if (!paper)
+        return {};
+    const PaperMethod::Problem problem{W()->N[1], W()->N[2]};
+    const int step = paper->step;
+    const int planted = paper->digits[std::size_t(step)];
+    const PaperMethod::Diagnosis d =
+        PaperMethod::Diagnose(problem, step, QString::number(planted).toStdString());
+    if (planted == W()->D[kStepBox[step]] || d.mistake != paper->slip.reading.mistake)
+        return QStringLiteral("the slip at step %1 writes %2, read as kind %3, drawn as %4")
+            .arg(step)
+            .arg(planted)
+            .arg(int(d.mistake))
+            .arg(int(paper->slip.reading.mistake));
+    for (int n = 1; n <= 10; ++n) {
+        const bool wrong = paper->digits[std::size_t(n)] != W()->D[kStepBox[n]];
+        const bool follows = Contains(paper->follows, n);
+        if (n != step && wrong != follows)
+            return QStringLiteral("step %1 of the worked problem is %2, and %3 from the slip")
+                .arg(n)
+                .arg(wrong ? "wrong" : "right", follows ? "follows" : "does not follow");
+        if ((follows && !Contains(paper->cleared, n)) ||
+            ((follows || Contains(paper->cleared, n)) && n <= step))
+            return QStringLiteral("step %1 follows from the slip at step %2 but is not cleared")
+                .arg(n)
+                .arg(step);
+    }
     return {};
 }
 
@@ -1288,16 +1525,34 @@ QString Campaign::ExpectedFault(const Expected &e) const {
     if (w->laMsgs2->text() != e.instruction)
         diffs
             << QStringLiteral("laMsgs2 '%1', expected '%2'").arg(w->laMsgs2->text(), e.instruction);
+    // The digits F2 last worked wear their mark while its step does; F1's working may have
+    // marked the current step's until the learner's next move; no other box wears it.
+    const std::vector<int> shownWork = e.shown ? WorkedBoxes(e.shownStep) : std::vector<int>();
+    const std::vector<int> hintWork =
+        e.help == HelpLine::Working ? WorkedBoxes(e.progress) : std::vector<int>();
+    const auto worked = [&](int k) {
+        return w->EditBox(k)->color() == clWorkMark && !e.panelOpen &&
+               (Contains(shownWork, k) || Contains(hintWork, k));
+    };
+    for (int k = 1; k <= 15; ++k) {
+        const bool wears = w->EditBox(k)->color() == clWorkMark;
+        if (wears != worked(k) || (Contains(shownWork, k) && !wears && !e.panelOpen))
+            diffs << QStringLiteral("Edit%1 %2 the mark of the digits worked")
+                         .arg(k)
+                         .arg(wears ? "wears" : "without");
+    }
     for (int k = 6; k <= 15; ++k) {
         if (w->GivenBox(k) != e.given[k])
             diffs << QStringLiteral("Edit%1 %2 given").arg(k).arg(e.given[k] ? "not" : "wrongly");
-        else if (e.given[k] && w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
+        else if (e.given[k] && !worked(k) &&
+                 w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
             diffs << QStringLiteral("Edit%1 given and %2 the mark of the step F2 worked")
                          .arg(k)
                          .arg(k == e.shown ? "without" : "with");
     }
     for (int k = 6; k <= 15; ++k)
-        if (!e.given[k] && (w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
+        if (!e.given[k] && !worked(k) &&
+            (w->EditBox(k)->color() == clDefault) != e.defaultColour[k])
             diffs << QStringLiteral("Edit%1 %2, expected %3")
                          .arg(k)
                          .arg(e.defaultColour[k] ? "silver" : "default colour")
@@ -1403,10 +1658,30 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     case HelpLine::AlreadyDone:
         ok = line == kAlreadyDone;
         break;
+    case HelpLine::SlipRow:
+        ok = line == QStringLiteral("The slip is in %1.")
+                         .arg(e.slipStep <= 3   ? QStringLiteral("the first row")
+                              : e.slipStep <= 6 ? QStringLiteral("the second row")
+                                                : QStringLiteral("the answer"));
+        break;
+    case HelpLine::SlipBox:
+        ok = line == QStringLiteral("The slip is in %1.").arg(kPlace[e.slipStep]);
+        break;
+    case HelpLine::Follows:
+        ok = line == kSlipFollows;
+        break;
+    case HelpLine::SlipNamed:
+        ok = line.startsWith(QStringLiteral("You wrote %1.").arg(e.paper[kStepBox[e.slipStep]]));
+        break;
+    case HelpLine::SlipShown:
+        ok =
+            line.startsWith(QStringLiteral("The slip was here. ")) &&
+            line.contains(QStringLiteral(" %1 goes in the box").arg(e.digit[kStepBox[e.slipStep]]));
+        break;
     }
     if (ok)
         return {};
-    static const std::array<const char *, 12> kStage{"empty",
+    static const std::array<const char *, 17> kStage{"empty",
                                                      "the next box",
                                                      "what the entry looks like",
                                                      "the pointer to F1",
@@ -1417,7 +1692,12 @@ QString Campaign::HelpLineFault(const Expected &e) const {
                                                      "how to go on after being shown",
                                                      "both rows given",
                                                      "the first row given",
-                                                     "the box already done"};
+                                                     "the box already done",
+                                                     "the row of the slip",
+                                                     "the box of the slip",
+                                                     "a digit following from the slip",
+                                                     "the slip named",
+                                                     "the slip mended by F2"};
     return QStringLiteral("help line '%1' at step %2, expected %3")
         .arg(line)
         .arg(e.progress)
@@ -1444,6 +1724,16 @@ QString Campaign::RulesFault() const {
         defaultBox = kStepBox[p];
     else if (w->SolutionProgress == RtBoxNotChosen && p > 1)
         defaultBox = kStepBox[p - 1];
+    // On a mended find-the-slip problem the learner's last step is the slip's or one cleared.
+    if (const Teaching::SlipProblem *paper = w->SlipPaper();
+        paper && w->SolutionProgress == RtBoxNotChosen &&
+        w->SlipStage() == TKarvelf1::SlipPhase::Redoing) {
+        int last = paper->step;
+        for (int n : paper->cleared)
+            if (n < p)
+                last = std::max(last, n);
+        defaultBox = kStepBox[last];
+    }
     const QColor silver(0xC0, 0xC0, 0xC0);
     const bool panel = !w->Memo1->isHidden();
     // Only the box still to be chosen may wear the hint's mark, and only on the worksheet.
@@ -1456,7 +1746,8 @@ QString Campaign::RulesFault() const {
             const bool onMark =
                 box == w->ShownBox() && box->color() == clHintMark && base == kMarkBase && !panel;
             const bool given = box->color() == clGiven && base == kGivenBase;
-            if (!(onMark || given) || box->palette().color(QPalette::Text) != kGivenText)
+            const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel;
+            if (!(onMark || given || worked) || box->palette().color(QPalette::Text) != kGivenText)
                 return QStringLiteral("the given Edit%1 is %2 (base %3, text %4)")
                     .arg(k)
                     .arg(box->color(), 0, 16)
@@ -1473,8 +1764,11 @@ QString Campaign::RulesFault() const {
         const QColor base = box->palette().color(QPalette::Base);
         const QColor defaultBase = QApplication::palette(box).color(QPalette::Base);
         const bool marked = k == markable && box->color() == clHintMark && base == kMarkBase;
-        const bool ok = wantDefault ? box->color() == clDefault && base == defaultBase
-                                    : marked || (box->color() == clSilver && base == silver);
+        // A row's digit being worked in a sum.
+        const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel && k <= 11;
+        const bool ok =
+            worked || (wantDefault ? box->color() == clDefault && base == defaultBase
+                                   : marked || (box->color() == clSilver && base == silver));
         if (!ok)
             return QStringLiteral("Edit%1 is %2 (base %3) at step %4, state %5")
                 .arg(k)
@@ -1499,7 +1793,7 @@ QString Campaign::RulesFault() const {
         return QStringLiteral("the help line '%1' %2 with the panel %3")
             .arg(w->laHelp->text(), w->laHelp->isHidden() ? "hidden" : "shown",
                  panel ? "open" : "closed");
-    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 40))
+    if (w->laHelp->geometry() != QRect(16, 54, std::max(0, w->width() - 26), 34))
         return QStringLiteral("window width %1: the help line at %2,%3 %4x%5")
             .arg(w->width())
             .arg(w->laHelp->x())
@@ -1623,6 +1917,11 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         case HelpLine::RowsGiven:
         case HelpLine::FirstRowGiven:
         case HelpLine::AlreadyDone:
+        case HelpLine::SlipRow:
+        case HelpLine::SlipBox:
+        case HelpLine::Follows:
+        case HelpLine::SlipNamed:
+        case HelpLine::SlipShown:
             break;
         }
     } else if (w->laHelp->text() != b.help) {
@@ -1663,6 +1962,14 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         ++c.givenBoxClicked;
     if (m_expected.help == HelpLine::AlreadyDone && w->laHelp->text() != b.help)
         ++c.alreadyDone;
+    if (o.kind == Kind::NewProblem && o.answersCleared &&
+        w->SlipStage() == TKarvelf1::SlipPhase::Finding)
+        ++(o.slipAsked ? c.slipProblems : c.slipUnasked);
+    if (w->laHelp->text() != b.help || o.kind == Kind::Click) {
+        c.followsClicked += o.kind == Kind::Click && m_expected.help == HelpLine::Follows ? 1 : 0;
+        c.slipsMended += m_expected.help == HelpLine::SlipNamed ? 1 : 0;
+        c.slipsShown += o.kind == Kind::Show && m_expected.help == HelpLine::SlipShown ? 1 : 0;
+    }
     if (b.state != Done && w->SolutionProgress == Done && m_expected.stage != Stage::Whole &&
         !m_expected.demonstrated)
         ++c.partDoneCompleted;
@@ -1759,6 +2066,10 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
     qInfo("F2 to the end as help, not a worked example, %lld; \"already done\" said %lld",
           c.helpOnlyToTheEnd, c.alreadyDone);
 
+    qInfo("find the slip: asked %lld, unasked %lld; digits following from the slip clicked %lld, "
+          "slips mended %lld, shown by F2 %lld",
+          c.slipProblems, c.slipUnasked, c.followsClicked, c.slipsMended, c.slipsShown);
+
     // The fixed run must reach the edges it exists for; a soak reports what it reached.
     if (seed == kDefaultSeed && count == kDefaultActions) {
         QVERIFY(c.answerClicks > 0 && c.doubleClicks > 0 && c.hugePastes > 0);
@@ -1774,6 +2085,8 @@ void TstCampaign::randomLearnerKeepsEveryRule() {
         QVERIFY(c.stepsShown > 0 && c.demonstrations > 0 && c.showAfterDone > 0);
         QVERIFY(c.showIgnored > 0 && c.rowsGiven > 0 && c.firstRowGiven > 0);
         QVERIFY(c.stageRepeated > 0 && c.partDoneCompleted > 0 && c.givenBoxClicked > 0);
+        QVERIFY(c.slipProblems > 0 && c.followsClicked > 0 && c.slipsMended > 0);
+        QVERIFY(c.slipsShown > 0);
         QVERIFY(c.helpOnlyToTheEnd > 0 && c.alreadyDone > 0);
     }
 }

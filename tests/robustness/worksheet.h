@@ -56,16 +56,21 @@ inline const QString kDoFirst = QStringLiteral("Click on the box which should be
 inline const QString kEnterDigit = QStringLiteral("Now enter correct digit for that box.");
 inline const QString kDoNext = QStringLiteral("Click on the box which should be done next.");
 inline const QString kHint = QStringLiteral("          (Click 'New problem' or 'Quit')");
+inline const QString kSlipTask = QStringLiteral("One digit in this problem is a slip.");
+inline const QString kSlipClickIt = QStringLiteral("Click the digit where it happened.");
+inline const QString kSlipFollows =
+    QStringLiteral("That digit is wrong, but only because of an earlier slip. Look before it.");
 
 // Everything the feedback and instruction lines may show once an action has run its course.
 // "One moment please...." is missing on purpose: the generator always replaces it before it
 // returns, so seeing it afterwards would be a fault.
 // Show me's own lines, while it shows the way and once it has shown the last step, are among
 // them.
-inline const QStringList kFeedbackTexts{QString(),   kWelcome,    kNowTryThis, kWrongBox, kRightBox,
-                                        kRightDigit, kWrongDigit, kCompleted,  kShowing,  kShown};
-inline const QStringList kInstructionTexts{QString(), kDoFirst,  kEnterDigit, kDoNext,
-                                           kHint,     kTakeOver, kTryYourself};
+inline const QStringList kFeedbackTexts{QString(), kWelcome,    kNowTryThis, kWrongBox,
+                                        kRightBox, kRightDigit, kWrongDigit, kCompleted,
+                                        kShowing,  kShown,      kSlipTask};
+inline const QStringList kInstructionTexts{QString(), kDoFirst,  kEnterDigit,  kDoNext,
+                                           kHint,     kTakeOver, kTryYourself, kSlipClickIt};
 
 inline QString ScoreCaption(qint64 score) {
     return QStringLiteral("Score is %1").arg(score);

@@ -1,0 +1,357 @@
+// F3, "Find the slip": a worked problem with one slip in it, found and mended by real clicks and
+// keys, with F1's two stages and F2; when the teaching sequence brings one unasked; and moves
+// that must not break it.
+
+#include "showmelines.h"
+#include "testmain.h"
+#include "window.h"
+
+#include <QClipboard>
+
+namespace {
+
+// 147 x 32 worked with the carry left out of 4 x 2 + 1 (its tens, Edit7, hold 8): the first row
+// reads 284, the second 441 as it should, and the answer, added from them, 4694. Its tens (9)
+// and hundreds (6) are wrong only because of the slip.
+const QString kWorked[16] = {{},  {},  {},  {},  {},  {},  "2", "8",
+                             "4", "4", "4", "1", "4", "6", "9", "4"};
+const QString kTask = QStringLiteral("One digit in this problem is a slip.");
+const QString kClickIt = QStringLiteral("Click the digit where it happened.");
+const QString kFollows =
+    QStringLiteral("That digit is wrong, but only because of an earlier slip. Look before it.");
+const QString kNamed = QStringLiteral("You wrote 8. You left out the 1 you carried.");
+
+void PressKey(const Window &w, Qt::Key key) {
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : w.w, key);
+}
+
+// F3 with the generator and the slip's draws scripted: the next problem is 147 x 32, and the
+// slip the likeliest kind's first, the carry left out at step 2. Worked problems come after a
+// whole problem of 80 points, so that a wrong box has points to cost.
+void FindTheSlipIn147x32(const Window &w, bool earnFirst = true) {
+    if (earnFirst)
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+    ScriptedRandom script({}, 0);
+    ScopedRandomSource scoped(ScriptFor(147, 32, &script));
+    PressKey(w, Qt::Key_F3);
+}
+
+QString WorkedFault(const Window &w, const QList<int> &worked) {
+    for (int k : worked) {
+        TEdit *box = w->EditBox(k);
+        if (!w->GivenBox(k) || box->text() != kWorked[k] || !box->isReadOnly())
+            return QStringLiteral("Edit%1 '%2', given %3, read-only %4")
+                .arg(k)
+                .arg(box->text())
+                .arg(w->GivenBox(k))
+                .arg(box->isReadOnly());
+        if (box->color() != clGiven || w.Shade(box) != kGivenBase ||
+            box->palette().color(QPalette::Text) != kGivenDigits)
+            return QStringLiteral("Edit%1 not in the given style").arg(k);
+    }
+    return {};
+}
+
+} // namespace
+
+class TstFindSlip : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The whole problem: the task, a wrong box, a digit that only follows from the slip, a
+    // right digit after it, the slip's box, a wrong digit in it, the mending, the slip named,
+    // the digits worked from it cleared and worked again, the score all along.
+    void wholeProblem() {
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn147x32(w);
+        QCOMPARE(w->Score, 80);
+        QCOMPARE(w->N[1], 147);
+        QCOMPARE(w->laMsgs1->text(), kTask);
+        QCOMPARE(w->laMsgs2->text(), kClickIt);
+        QVERIFY(!w->laMsgs1->bold());
+        QVERIFY2(w->Announcer->LastSaid().startsWith(kTask + '\n' + kClickIt + "\n147 times 32"),
+                 qPrintable(w->Announcer->LastSaid()));
+        QString fault = WorkedFault(w, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(w.ProblemBoxesNotDefault().isEmpty());
+
+        struct Move {
+            TEdit *box;
+            int score;
+            QString help;
+        };
+        // A right digit before the slip, one that follows from it, a right one after.
+        for (const Move &m : {Move{w->Edit8, 78, {}}, Move{w->Edit14, 76, kFollows},
+                              Move{w->Edit12, 74, {}}, Move{w->Edit13, 72, kFollows}}) {
+            w.Click(m.box);
+            QCOMPARE(w->Score, m.score);
+            QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
+            QCOMPARE(w->laHelp->text(), m.help);
+            QCOMPARE(w->laHelp->isVisible(), !m.help.isEmpty());
+            if (!m.help.isEmpty())
+                QVERIFY(w->Announcer->LastSaid().endsWith('\n' + m.help));
+            // Worked digits cannot be typed over, pasted into or deleted.
+            w.Type(m.box, QStringLiteral("5"));
+            QTest::keyClick(m.box, Qt::Key_Backspace);
+            QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+            QTest::keyClick(m.box, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(w->Score, m.score);
+        }
+        fault = WorkedFault(w, {6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        w.Click(w->Edit7);
+        QCOMPARE(w->Score, 76);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        QCOMPARE(w->laHelp->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), w->Edit7);
+        QVERIFY(!w->Edit7->isReadOnly());
+        QVERIFY(!w->GivenBox(7));
+        QCOMPARE(w->Edit7->color(), clDefault);
+        QCOMPARE(w->Edit7->selectedText(), QStringLiteral("8"));
+        w.Type(w->Edit7, QStringLiteral("5"));
+        QCOMPARE(w->Score, 75);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
+        w->Edit7->selectAll();
+        w.Type(w->Edit7, QStringLiteral("9"));
+        QCOMPARE(w->Score, 79);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Correct digit, good"));
+        QCOMPARE(w->laMsgs2->text(), QStringLiteral("Click on the box which should be done next."));
+        QCOMPARE(w->laHelp->text(), kNamed);
+        QVERIFY(w->laHelp->isVisible());
+        QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + kNamed),
+                 qPrintable(w->Announcer->LastSaid()));
+        // The tens and hundreds of the answer were worked from the slip: cleared, the drill's
+        // again; the rest stand.
+        QCOMPARE(int(w->Progress), 8);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        for (int k : {14, 13}) {
+            QVERIFY(w->EditBox(k)->text().isEmpty());
+            QVERIFY(!w->GivenBox(k) && !w->EditBox(k)->isReadOnly());
+            QCOMPARE(w->EditBox(k)->color(), clSilver);
+        }
+        fault = WorkedFault(w, {6, 8, 9, 10, 11, 12, 15});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+        // The usual steps: a wrong box costs, the next right one earns.
+        w.Click(w->Edit13);
+        QCOMPARE(w->Score, 77);
+        QVERIFY(w->laHelp->text().isEmpty());
+        w.WorkStep();
+        QCOMPARE(w->Edit14->text(), QStringLiteral("0"));
+        QCOMPARE(int(w->Progress), 9);
+        w.WorkStep();
+        QCOMPARE(w->Score, 93);
+        QCOMPARE(w->SolutionProgress, Done);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
+        QVERIFY(w->laMsgs1->bold());
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->EditBox(k)->text(), QString::number(w->D[k]));
+        fault = WorkedFault(w, {6, 8, 9, 10, 11, 12, 15});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        for (int k : {7, 14, 13})
+            QCOMPARE(w->EditBox(k)->color(), clDefault);
+
+        // "New problem" leaves it: a problem like any other, every box the learner's.
+        w.Menu(w->NewProblem1);
+        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
+        for (int k = 6; k <= 15; ++k) {
+            QVERIFY(!w->GivenBox(k) && !w->EditBox(k)->isReadOnly());
+            QVERIFY(w->EditBox(k)->text().isEmpty());
+        }
+        w.WorkStep();
+        QCOMPARE(w->Score, 101);
+    }
+
+    // F1 names the row, then the box, whose click then earns nothing; asking costs nothing.
+    void hintInTwoStages() {
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn147x32(w);
+        w.PressF1();
+        QCOMPARE(w->laHelp->text(), QStringLiteral("The slip is in the first row."));
+        QCOMPARE(w->Announcer->LastSaid(), w->laHelp->text());
+        // It stays through a wrong box, and comes back after the reply to a following digit.
+        w.Click(w->Edit14);
+        QCOMPARE(w->laHelp->text(), kFollows);
+        w.Click(w->Edit6);
+        QCOMPARE(w->laHelp->text(), QStringLiteral("The slip is in the first row."));
+        QCOMPARE(w->Score, 76);
+        w.PressF1();
+        const QString box = QStringLiteral("The slip is in the tens of the first row.");
+        QCOMPARE(w->laHelp->text(), box);
+        w.PressF1();
+        QCOMPARE(w->laHelp->text(), box);
+        QCOMPARE(w->Score, 76);
+        w.Click(w->Edit7);
+        QCOMPARE(w->Score, 76);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        w.Type(w->Edit7, QStringLiteral("9"));
+        QCOMPARE(w->Score, 80);
+        QCOMPARE(w->laHelp->text(), kNamed);
+    }
+
+    // F2 writes the right digit in the slip's box, marked and given, at no gain, whether the box
+    // was chosen or not; the drill goes on from the first digit cleared. Pressed again, it works
+    // the cleared digits one by one.
+    void shownByF2_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("before the box is found") << false;
+        QTest::newRow("with the box chosen") << true;
+    }
+    void shownByF2() {
+        QFETCH(bool, chosen);
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn147x32(w);
+        if (chosen)
+            w.Click(w->Edit7);
+        const qint32 score = w->Score;
+        PressKey(w, Qt::Key_F2);
+        QCOMPARE(w->Score, score);
+        QCOMPARE(w->Edit7->text(), QStringLiteral("9"));
+        QVERIFY(w->GivenBox(7) && w->Edit7->isReadOnly());
+        QCOMPARE(w->Edit7->color(), clHintMark);
+        QCOMPARE(w.Shade(w->Edit7), kMarkBase);
+        const QString line = QStringLiteral(
+            "The slip was here. 4 × 2 = 8, plus the 1 you carried = 9. 9 goes in the box.");
+        QCOMPARE(w->laHelp->text(), line);
+        QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + line),
+                 qPrintable(w->Announcer->LastSaid()));
+        QCOMPARE(int(w->Progress), 8);
+        QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
+        QVERIFY(w->Edit14->text().isEmpty() && w->Edit13->text().isEmpty());
+        QCOMPARE(w->laMsgs2->text(),
+                 QStringLiteral("Press F2 again, or click the next box yourself."));
+        if (chosen) {
+            w.WorkStep();
+            w.WorkStep();
+            QCOMPARE(w->Score, score + 16);
+            QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
+            return;
+        }
+        PressKey(w, Qt::Key_F2);
+        QCOMPARE(w->Edit14->text(), QStringLiteral("0"));
+        QCOMPARE(int(w->Progress), 9);
+        PressKey(w, Qt::Key_F2);
+        QCOMPARE(w->SolutionProgress, Done);
+        QCOMPARE(w->Score, score);
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->EditBox(k)->text(), QString::number(w->D[k]));
+        PressKey(w, Qt::Key_F2);
+        QCOMPARE(w->laHelp->text(),
+                 QStringLiteral("This problem is done. Click 'New problem' for a new one."));
+    }
+
+    // Keyboard only: Tab reaches each worked box, whose digit is said, and Return chooses the
+    // slip's box.
+    void keyboardAndScreenReader() {
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn147x32(w, false);
+        w->Edit5->setFocus(Qt::TabFocusReason);
+        for (int k : {6, 7}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->EditBox(k));
+            QCOMPARE(w->Announcer->LastSaid(),
+                     QStringLiteral("This box holds %1.").arg(kWorked[k]));
+        }
+        QTest::keyClick(w->Edit7, Qt::Key_Return);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        QCOMPARE(w->Score, 4);
+        QTest::keyClick(w->Edit7, Qt::Key_9);
+        QCOMPARE(w->Score, 8);
+        QCOMPARE(int(w->Progress), 8);
+    }
+
+    // Unasked, a find-the-slip problem comes once after a demonstration, its part-done
+    // problems and two whole problems in a row with no wrong digit and no help; a wrong digit or
+    // a hint in the second puts it off.
+    void comesInTheSequence_data() {
+        QTest::addColumn<QString>("slip");
+        QTest::newRow("both clean") << QString();
+        QTest::newRow("a wrong digit in the second") << "digit";
+        QTest::newRow("F1 in the second") << "hint";
+    }
+    void comesInTheSequence() {
+        QFETCH(QString, slip);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        for (int p = 1; p <= 10; ++p)
+            PressKey(w, Qt::Key_F2);
+        for (int problem = 1; problem <= 4; ++problem) {
+            w.Menu(w->NewProblem1);
+            QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+            if (problem == 4 && slip == "digit") {
+                w.Click(w.StepBox());
+                w.Type(w.StepBox(),
+                       QString::number((w->D[TKarvelf1::StepBox[w->Progress]] + 1) % 10));
+                w.StepBox()->selectAll();
+                w.Type(w.StepBox(), w.StepDigit());
+            } else if (problem == 4 && slip == "hint") {
+                w.PressF1();
+            }
+            while (w->SolutionProgress != Done)
+                w.WorkStep();
+        }
+        w.Menu(w->NewProblem1);
+        const bool due = slip.isEmpty();
+        QCOMPARE(w->SlipStage(), due ? TKarvelf1::SlipPhase::Finding : TKarvelf1::SlipPhase::None);
+        QCOMPARE(w->laMsgs1->text(), due ? kTask : QStringLiteral("Now try this one...."));
+        if (!due)
+            return;
+        // Once: worked to its end, the next problems are plain ones again.
+        PressKey(w, Qt::Key_F2);
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        for (int problem = 1; problem <= 3; ++problem) {
+            w.Menu(w->NewProblem1);
+            QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+            while (w->SolutionProgress != Done)
+                w.WorkStep();
+        }
+    }
+
+    // Whatever comes in the middle of it, the score never falls below 0 and the problem can be
+    // finished or left: F1, F2 and F3 again, the panel, a paste into the chosen box.
+    void badMoves() {
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn147x32(w, false);
+        for (int k = 6; k <= 15; ++k)
+            w.Click(w->EditBox(k));
+        QCOMPARE(w->Score, 4); // only the slip's box earned; the others cost nothing below 0
+        QCOMPARE(w->SolutionProgress, RtBoxChosen);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99 bottles"));
+        w->Edit7->selectAll();
+        QTest::keyClick(w->Edit7, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->Score, 3);
+        w.Menu(w->About1);
+        PressKey(w, Qt::Key_F1);
+        PressKey(w, Qt::Key_F2);
+        QCOMPARE(w->Score, 3);
+        w.Menu(w->About1);
+        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Mending);
+        w->Edit7->selectAll();
+        w.Type(w->Edit7, QStringLiteral("9"));
+        QCOMPARE(w->Score, 7);
+        // F3 over the panel leaves both for a new worked problem.
+        w.Menu(w->About1);
+        PressKey(w, Qt::Key_F3);
+        QVERIFY(!w->PanelOpen());
+        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Finding);
+        for (int press = 0; press < 12; ++press)
+            PressKey(w, Qt::Key_F2);
+        QCOMPARE(w->SolutionProgress, Done);
+        QCOMPARE(w->Score, 7);
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->EditBox(k)->text(), QString::number(w->D[k]));
+    }
+};
+
+KARVEL_TEST_MAIN(TstFindSlip)
+#include "tst_findslip.moc"
