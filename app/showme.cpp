@@ -175,7 +175,7 @@ QString TKarvelf1::StartPartDone() {
     ForgetPointing();
     const Stage stage = fading.NextProblem();
     if (StartFindTheSlip(stage))
-        return;
+        return QString();
     if (stage == Stage::Whole)
         return QString();
     const Steps steps = WorkOut({N[1], N[2]});
