@@ -191,10 +191,6 @@ std::vector<int> WorkedBoxes(int step) {
     return boxes;
 }
 
-bool Contains(const std::vector<int> &boxes, int k) {
-    return std::find(boxes.begin(), boxes.end(), k) != boxes.end();
-}
-
 void Inc(Expected &e, int amount) {
     e.score = std::min<qint64>(kTopScore, e.score + amount);
 }
