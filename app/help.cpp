@@ -42,7 +42,7 @@ bool TKarvelf1::HintGaveDigit() const {
 }
 
 Step TKarvelf1::CurrentStep() const {
-    return WorkOut({N[1], N[2]})[std::size_t(Progress - 1)];
+    return WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
 }
 
 void TKarvelf1::Hint1Click() {
@@ -81,7 +81,8 @@ void TKarvelf1::Hint1Click() {
     }
     if (!h.workSaid) {
         h.workSaid = true;
-        ShowHelp(HintText::Work(s), HelpCase::Asked, HintShown::Work);
+        ShowHelp(HintText::Work(s, worksheetLayout.LowerRowShift()), HelpCase::Asked,
+                 HintShown::Work);
         return;
     }
     h.gaveDigit = true;
@@ -96,7 +97,7 @@ void TKarvelf1::Hint1Click() {
 // second wrong entry of a step on, one that none explains points to F1 instead.
 void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     StepHint &h = CurrentHint();
-    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString());
+    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString(), worksheetLayout);
     h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
         if (h.wrongEntries >= 2)
@@ -105,8 +106,8 @@ void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     }
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
     h.gaveDigit = h.gaveDigit || HintText::SlipGivesDigit(d);
-    ShowHelp(HintText::Slip(s, d, entry), unasked ? HelpCase::Unasked : HelpCase::Asked,
-             HintShown::Slip);
+    ShowHelp(HintText::Slip(s, d, entry, worksheetLayout.LowerRowShift()),
+             unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Slip);
 }
 
 // A new wrong entry in the step's box, typed or pasted.
@@ -156,7 +157,7 @@ void TKarvelf1::AfterMove() {
         return;
     }
     const bool aboutEntry = hint.shown == HintShown::Slip || hint.shown == HintShown::Pointer;
-    if (aboutEntry && EditBox(StepBox[Progress])->text() != hint.entry) {
+    if (aboutEntry && EditBox(worksheetLayout.StepBox(Progress))->text() != hint.entry) {
         // The entry it spoke of is gone: typed again, it is spoken of again.
         hint.entry.clear();
         ClearHint();

@@ -29,18 +29,24 @@ QString HintText::Place(const Step &s) {
             return tr("the ones of the first row");
         case Column::Tens:
             return tr("the tens of the first row");
-        default:
+        case Column::Hundreds:
             return tr("the hundreds of the first row");
+        case Column::Thousands:
+            break;
         }
+        return tr("the thousands of the first row");
     case Row::Second:
         switch (s.column) {
+        case Column::Ones:
+            return tr("the ones of the second row");
         case Column::Tens:
             return tr("the tens of the second row");
         case Column::Hundreds:
             return tr("the hundreds of the second row");
-        default:
-            return tr("the thousands of the second row");
+        case Column::Thousands:
+            break;
         }
+        return tr("the thousands of the second row");
     case Row::Answer:
         break;
     }
@@ -96,7 +102,7 @@ QString HintText::WithRowStart(const Step &s, const QString &text) {
     return why.isEmpty() ? text : text + QLatin1Char(' ') + why;
 }
 
-QString HintText::Work(const Step &s) {
+QString HintText::Work(const Step &s, Shift shift) {
     const QString carry = Num(s.carryIn);
     if (s.work == Work::Product)
         return s.carryIn ? tr("Work out %1 × %2, then add the %3 you carried.")
@@ -109,6 +115,12 @@ QString HintText::Work(const Step &s) {
     if (s.carryIn)
         return tr("Add the %1 you carried to the %2.").arg(carry, Num(Lone(s)));
     // A column with one digit and no carry: what is there to understand is the shift.
+    if (shift == Shift::Right)
+        return s.a != NoDigit
+                   ? tr("Only the first row reaches the thousands column: the second row is "
+                        "shifted one place to the right.")
+                   : tr("Only the second row reaches the ones column: it is shifted one place to "
+                        "the right.");
     return s.a != NoDigit
                ? tr("Only the first row reaches the ones column: the second row starts under the "
                     "tens.")
@@ -168,7 +180,7 @@ QString HintText::WorkingOverEntry(const Step &s) {
                             .arg(sum, Num(s.result), digit);
 }
 
-QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) {
+QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry, Shift shift) {
     const QString wrote = Quote(entry);
     switch (d.mistake) {
     // The entry is no working of the step's, so it is not written as one: the slip says what
@@ -189,7 +201,13 @@ QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry) 
         return tr("You wrote %1. That is multiplying by %2, but this row is multiplied by %3.")
             .arg(wrote, Num(d.used), Num(s.b));
     case Mistake::WrongColumn:
-        if (d.usedRow == Row::Second && int(d.usedColumn) == int(s.column) + 1)
+        if (shift == Shift::Right && d.usedRow == Row::Second &&
+            int(d.usedColumn) == int(s.column) - 1)
+            return tr("You wrote %1. The second row is shifted one place to the right, so its "
+                      "%2 is not in this column.")
+                .arg(wrote, Num(d.used));
+        if (shift == Shift::Left && d.usedRow == Row::Second &&
+            int(d.usedColumn) == int(s.column) + 1)
             return tr("You wrote %1. The second row starts one column further left, so its %2 "
                       "is not in this column.")
                 .arg(wrote, Num(d.used));

@@ -21,8 +21,10 @@ public:
     // At the first step of the row of the multiplier's tens digit, why that row starts under
     // the tens; else empty. The work and the working end with it.
     static QString RowStart(const PaperMethod::Step &s);
-    // The work to do in the step's box, without the result.
-    static QString Work(const PaperMethod::Step &s);
+    // The work to do in the step's box, without the result. `shift` is the way the layout
+    // shifts the lower row, which a column with one digit has to explain.
+    static QString Work(const PaperMethod::Step &s,
+                        PaperMethod::Shift shift = PaperMethod::Shift::Left);
     // The work with its result, the digit written and the carry passed on; after a wrong
     // entry, also how to put the digit in.
     static QString Working(const PaperMethod::Step &s, bool replacesEntry);
@@ -31,7 +33,7 @@ public:
     static QString Equation(const PaperMethod::Step &s);
     // What a wrong entry looks like.
     static QString Slip(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d,
-                        const QString &entry);
+                        const QString &entry, PaperMethod::Shift shift = PaperMethod::Shift::Left);
     // A slip text that lets the digit be read off it, or that already said the work.
     static bool SlipGivesDigit(const PaperMethod::Diagnosis &d);
     static bool SlipSaysWork(const PaperMethod::Diagnosis &d);

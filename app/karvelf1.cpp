@@ -48,6 +48,7 @@ TKarvelf1::TKarvelf1() {
     Slip1 = layout.Slip1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
+    SetUpWorksheet();
     ConnectSpeech();
     ConnectHelp();
     ConnectEvents();

@@ -13,11 +13,13 @@
 #include "tmemo.h"
 #include "tondemand.h"
 #include "tpanel.h"
+#include "worksheet.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <bitset>
 #include <optional>
 #include <vector>
@@ -109,8 +111,18 @@ public:
     TSP SolutionProgress = RtBoxNotChosen;
     quint8 Progress = 0;
 
-    // The box of each of the ten steps, in the order of the paper method.
-    static constexpr int StepBox[11] = {0, 8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
+    // The worksheet as the learner's school writes it, set as the window is built: its layout
+    // says which box holds which digit and the order of work, and the window asks it.
+    const SchoolWorksheet *school = &EnglishWorksheet();
+    PaperMethod::WorksheetLayout worksheetLayout = PaperMethod::EnglishLayout;
+    TLabel *laShiftMark = nullptr; // the school's mark in the shifted row's empty place, if any
+
+    // The box of each of the ten steps, in the order of the paper method: a step keeps its box
+    // in every layout (only the columns the rows stand in differ), so a reader without a
+    // window may use this table; the window asks its layout.
+    static constexpr std::array<int, PaperMethod::StepCount + 1> StepBox =
+        PaperMethod::EnglishLayout.StepBoxes();
+    static_assert(PaperMethod::GermanLayout.StepBoxes() == StepBox);
 
     TEdit *EditBox(int k) const; // Edit1..Edit15 by number
 
@@ -130,6 +142,9 @@ public:
     void LeaveAboutDisplay();
     // Open exactly when Memo1's own visible flag is set; a panel not yet built is closed.
     bool PanelOpen() const;
+
+    // app/worksheet.cpp
+    QString WorkBoxName(PaperMethod::Row row, PaperMethod::Column column) const;
 
     // app/speech.cpp
     QString ProblemInWords() const;
@@ -264,6 +279,12 @@ private:
     void AfterNewProblem();
     void AfterPanelCommand();
     void AfterHint();
+
+    // app/worksheet.cpp
+    void SetUpWorksheet();
+    void PlaceWorksheet();
+    void NameWorkBoxes();
+    void ShowShiftMark();
 
     // app/menu.cpp
     void BuildPanel();

@@ -8,6 +8,8 @@ void TKarvelf1::GotoAboutDisplay() {
         EditBox(k)->hide();
     Panel1->hide();
     Panel2->hide();
+    if (laShiftMark)
+        laShiftMark->hide();
     Memo1->show();
     buCloseAbout->show();
 }
@@ -22,6 +24,8 @@ void TKarvelf1::LeaveAboutDisplay() {
         EditBox(k)->show();
     Panel1->show();
     Panel2->show();
+    if (laShiftMark)
+        laShiftMark->show();
     PlaceCarries();
 }
 

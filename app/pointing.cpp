@@ -32,7 +32,7 @@ TEdit *TKarvelf1::MultiplierBox(Column column) const {
 }
 
 TEdit *TKarvelf1::RowBox(Row row, Column column) const {
-    for (const Step &s : WorkOut({N[1], N[2]}))
+    for (const Step &s : WorkOut({N[1], N[2]}, worksheetLayout))
         if (s.row == row && s.column == column)
             return EditBox(s.box);
     return nullptr;
@@ -117,7 +117,7 @@ void TKarvelf1::PlaceCarries() {
         return;
     QList<std::pair<TEdit *, int>> carries;
     if (!PanelOpen() && carriesN1 == N[1] && carriesN2 == N[2]) {
-        const Steps steps = WorkOut({N[1], N[2]});
+        const Steps steps = WorkOut({N[1], N[2]}, worksheetLayout);
         for (int from = 1; from < StepCount; ++from) {
             const Step &adding = steps[std::size_t(from)];
             const bool needed = Progress <= adding.number || pointedStep == adding.number;

@@ -31,7 +31,7 @@ void TKarvelf1::Show1Click() {
                  HelpCase::Asked);
         return;
     }
-    const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}));
+    const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}, worksheetLayout));
     const Step *s = demonstration.Shows(Progress);
     if (!s)
         return;
@@ -138,7 +138,7 @@ void TKarvelf1::LeaveGivenBox() {
     for (int k = 6; k <= 15; ++k)
         onGiven = onGiven || (GivenBox(k) && EditBox(k)->hasFocus());
     if (onGiven && Progress >= 1 && Progress <= 10)
-        EditBox(StepBox[Progress])->setFocus(Qt::OtherFocusReason);
+        EditBox(worksheetLayout.StepBox(Progress))->setFocus(Qt::OtherFocusReason);
 }
 
 // A click on a given box is a wrong box like any other, and the help line says why.
@@ -178,7 +178,7 @@ QString TKarvelf1::StartPartDone() {
         return QString();
     if (stage == Stage::Whole)
         return QString();
-    const Steps steps = WorkOut({N[1], N[2]});
+    const Steps steps = WorkOut({N[1], N[2]}, worksheetLayout);
     for (int n : Fading::Given(stage, steps))
         for (const Step &s : steps)
             if (s.number == n)

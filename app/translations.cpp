@@ -48,6 +48,10 @@ bool OnlyEnglish(const QStringList &uiLanguages) {
 
 } // namespace
 
+QString InstalledLanguage() {
+    return own ? own->language().replace(QLatin1Char('-'), QLatin1Char('_')) : QString();
+}
+
 void RemoveTranslations() {
     delete own.data();
     delete qtBase.data();

@@ -11,3 +11,6 @@ QString InstallTranslations(const QStringList &uiLanguages);
 
 // Back to English.
 void RemoveTranslations();
+
+// The language of the texts installed now, as InstallTranslations returned it; empty for English.
+QString InstalledLanguage();

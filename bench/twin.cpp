@@ -168,9 +168,10 @@ void BuildTwin(QMainWindow *window) {
             SetColors(box, QPalette::Base, QPalette::Text, QColor(0xC0, 0xC0, 0xC0));
             box->setToolTip(
                 QStringLiteral("Press F1 for a hint, F2 to see how it is done, F3 to find a slip"));
-            box->setAccessibleDescription(QStringLiteral(
-                "click this box when it is the one to work next, then type its digit; F1 gives "
-                "a hint, F2 shows how it is done, F3 brings a problem with one slip to find"));
+            box->setAccessibleDescription(
+                QStringLiteral("click this box when it is the one to work next, then type its "
+                               "digit; F1 gives a hint, F2 shows how it is done, F3 brings a "
+                               "problem with one slip to find"));
         }
         boxes[k] = box;
     }

@@ -9,7 +9,6 @@ quint8 TKarvelf1::Digit() {
 void TKarvelf1::ChooseProb() {
     quint16 C2 = 0;
     bool OK = false;
-    QString STMP;
 
     laMsgs1->setText(tr("One moment please...."));
     laMsgs2->setText(QString());
@@ -74,15 +73,17 @@ void TKarvelf1::ChooseProb() {
     PrevN1 = N[1];
     PrevN2 = N[2];
 
-    // The range tests above guarantee three, three and four digits.
-    const auto split = [&](qint32 number, int firstBox, int digits) {
-        STMP = QString::number(number);
-        for (int i = 0; i < digits; ++i)
-            D[firstBox + i] = quint8(STMP.at(i).digitValue());
-    };
-    split(N[3], 6, 3);
-    split(N[4], 9, 3);
-    split(N[5], 12, 4);
+    // The range tests above guarantee three, three and four digits; the layout says which row
+    // takes which product and which box holds each digit.
+    using PaperMethod::Row;
+    const PaperMethod::Problem problem{N[1], N[2]};
+    for (Row row : {Row::First, Row::Second, Row::Answer}) {
+        int rest = problem.RowValue(row, worksheetLayout);
+        for (int place = 0; place < PaperMethod::WorksheetLayout::RowLength(row); ++place) {
+            D[worksheetLayout.RowBoxes(row)[place]] = quint8(rest % 10);
+            rest /= 10;
+        }
+    }
 
     for (int k = 1; k <= 5; ++k)
         EditBox(k)->setText(QString::number(D[k]));

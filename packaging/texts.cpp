@@ -31,4 +31,12 @@ QT_TRANSLATE_NOOP("Menu entry",
                   "After a problem shown to its end the next ones come part-done: first both rows"
                   " are given and the learner adds them up, then only the first row, then whole "
                   "problems again.")
+QT_TRANSLATE_NOOP("Menu entry",
+                  "The worksheet follows the learner's school, by the language Karvel shows: in "
+                  "German the two numbers stand on one line and the row of the multiplier's tens "
+                  "is worked first, ending under them; French, Italian and Dutch worksheets write "
+                  "a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option "
+                  "--worksheet picks a school's worksheet whatever the language.")
 QT_TRANSLATE_NOOP("Menu entry", "A new problem, waiting for the first box to be chosen")
+QT_TRANSLATE_NOOP("Menu entry",
+                  "The German worksheet: the numbers on one line, the upper row under the tens")

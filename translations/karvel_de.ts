@@ -205,6 +205,22 @@
         <translation>Nicht weiter? Mit F1 bekommst du einen Tipp, mit F2 siehst du, wie es geht.</translation>
     </message>
     <message>
+        <source>the thousands of the first row</source>
+        <translation>die Tausender der oberen Zeile</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>die Einer der unteren Zeile</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Nur die obere Zeile reicht bis zu den Tausendern – die untere rückt eine Stelle nach rechts.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Nur die untere Zeile reicht bis zu den Einern – sie rückt eine Stelle nach rechts.</translation>
+    </message>
+    <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>Die %1 von %2 sind %3, also ab den Zehnern.</translation>
@@ -242,6 +258,10 @@
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
         <translation>Du hast %1 geschrieben, nur die %2 der unteren Zeile. Zähle die %3 darüber und die gemerkte %4 dazu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Du hast %1 geschrieben. Die untere Zeile rückt eine Stelle nach rechts, ihre %2 gehört nicht hierher.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +306,14 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Das Verfahren noch nie gesehen? F2 zeigt es: Jeder Druck rechnet den nächsten Schritt in seinem Kästchen vor, in einer eigenen Farbe, und sagt die Rechnung dazu, ohne den Punktestand zu ändern. Nach einer bis zum Ende vorgerechneten Aufgabe kommen die nächsten halb fertig: zuerst mit beiden Zwischenergebnissen, die das Kind nur noch zusammenzählt, dann nur mit dem ersten, dann wieder ganze Aufgaben.</translation>
+    </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>Das Rechenblatt folgt der Schule des Kindes, nach der Sprache, die Karvel zeigt: Auf Deutsch stehen die beiden Zahlen in einer Zeile, und zuerst wird mit den Zehnern des zweiten Faktors gerechnet, das Ergebnis endet unter ihnen; auf französischen, italienischen und niederländischen Blättern steht eine 0 an der Stelle, die die eingerückte Zeile frei lässt, auf spanischen ein Punkt. Mit der Option --worksheet wählt man das Blatt einer Schule, egal in welcher Sprache.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>Das deutsche Rechenblatt: die Zahlen in einer Zeile, die obere Zeile unter den Zehnern</translation>
     </message>
 </context>
 <context>
@@ -617,6 +645,10 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
         <translation>Zeig es mir</translation>
     </message>
     <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>diese Zeile ist um eine Stelle nach links gerückt: an ihrer Einerstelle steht eine 0</translation>
+    </message>
+    <message>
         <source>times</source>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
@@ -645,6 +677,22 @@ Dort steht auch, wie du die Autoren erreichst.</translation>
     <message>
         <source>Find the slip</source>
         <translation>Fehler finden</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>diese Zeile ist um eine Stelle nach links gerückt: ihre Einerstelle ist mit einem Punkt markiert</translation>
+    </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>Strich unter der Aufgabe</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>obere Zeile, Tausender</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>untere Zeile, Einer</translation>
     </message>
 </context>
 </TS>

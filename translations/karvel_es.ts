@@ -205,6 +205,22 @@
         <translation>¿Te has atascado? Pulsa F1 para tener una pista o F2 para ver cómo se hace.</translation>
     </message>
     <message>
+        <source>the thousands of the first row</source>
+        <translation>las unidades de millar de la primera fila</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>las unidades de la segunda fila</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Solo la primera fila llega a las unidades de millar: la segunda se corre un lugar a la derecha.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Solo la segunda fila llega a las unidades: se corre un lugar a la derecha.</translation>
+    </message>
+    <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>El %1 de %2 vale %3, así que la fila empieza en las decenas.</translation>
@@ -242,6 +258,10 @@
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
         <translation>Has escrito %1, solo el %2 de la segunda fila. Súmale el %3 de arriba y el %4 que te llevabas.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Has escrito %1. La segunda fila se corre un lugar a la derecha: su %2 no va aquí.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +306,14 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>¿Nunca has visto el método? F2 lo enseña: cada pulsación hace el paso siguiente en su casilla, en un color propio, y dice la cuenta, sin tocar los puntos. Después de una operación enseñada hasta el final, las siguientes llegan a medio hacer: primero con los dos productos parciales, que el alumno solo tiene que sumar, luego solo con el primero, y después otra vez operaciones enteras.</translation>
+    </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>La hoja sigue la escuela del niño, según el idioma de Karvel: en alemán los dos números van en una sola línea y primero se trabaja la fila de las decenas del multiplicador, que termina debajo de ellas; en las hojas francesas, italianas y neerlandesas va un 0 en el lugar que deja libre la fila corrida, en las españolas un puntito. La opción --worksheet elige la hoja de una escuela sea cual sea el idioma.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>La hoja alemana: los números en una línea, la fila de arriba debajo de las decenas</translation>
     </message>
 </context>
 <context>
@@ -617,6 +645,10 @@ Allí también encontrarás cómo escribir a los autores.</translation>
         <translation>Enséñame</translation>
     </message>
     <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>esta fila se corre un lugar a la izquierda: en el lugar de las unidades lleva un 0</translation>
+    </message>
+    <message>
         <source>times</source>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
@@ -645,6 +677,22 @@ Allí también encontrarás cómo escribir a los autores.</translation>
     <message>
         <source>Find the slip</source>
         <translation>Encuentra el error</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>esta fila se corre un lugar a la izquierda: el lugar de las unidades lleva un puntito</translation>
+    </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>raya debajo de la operación</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>primera fila, cifra de las unidades de millar</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>segunda fila, cifra de las unidades</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,22 @@
         <translation>Bloqué&#xa0;? Appuie sur F1 pour avoir un indice, ou sur F2 pour voir comment on fait.</translation>
     </message>
     <message>
+        <source>the thousands of the first row</source>
+        <translation>les milliers de la première ligne</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>les unités de la deuxième ligne</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Seule la première ligne arrive dans la colonne des milliers&#xa0;: la deuxième est décalée d&apos;un rang vers la droite.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Seule la deuxième ligne arrive dans la colonne des unités&#xa0;: elle est décalée d&apos;un rang vers la droite.</translation>
+    </message>
+    <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>Le %1 de %2 vaut %3, on commence donc aux dizaines.</translation>
@@ -242,6 +258,10 @@
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
         <translation>Tu as écrit %1. C&apos;est seulement le %2 de la deuxième ligne. Ajoute aussi le %3 au-dessus et %4 de retenue.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Tu as écrit %1. La deuxième ligne est décalée d&apos;un rang vers la droite&#xa0;: son %2 n&apos;est pas ici.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +306,14 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Jamais vu la méthode&#xa0;? F2 la montre&#xa0;: chaque appui fait l&apos;étape suivante dans sa case, dans une couleur à part, et dit le calcul, sans toucher aux points. Après un calcul montré jusqu&apos;au bout, les suivants arrivent en partie faits&#xa0;: d&apos;abord avec les deux produits partiels, que l&apos;élève n&apos;a plus qu&apos;à additionner, puis avec le premier seulement, puis de nouveau des calculs entiers.</translation>
+    </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>La feuille suit l&apos;école de l&apos;enfant, selon la langue de Karvel&#xa0;: en allemand, les deux nombres sont sur une seule ligne et on commence par la ligne des dizaines du multiplicateur, qui se termine sous elles&#xa0;; les feuilles françaises, italiennes et néerlandaises écrivent un 0 à la place laissée vide par le décalage, les espagnoles un point. L&apos;option --worksheet choisit la feuille d&apos;une école, quelle que soit la langue.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>La feuille allemande&#xa0;: les nombres sur une ligne, la ligne du haut sous les dizaines</translation>
     </message>
 </context>
 <context>
@@ -617,6 +645,10 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
         <translation>Montre-moi</translation>
     </message>
     <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>on décale cette ligne d&apos;un rang vers la gauche&#xa0;: au rang des unités, on écrit un 0</translation>
+    </message>
+    <message>
         <source>times</source>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
@@ -645,6 +677,22 @@ Tu y trouveras aussi comment écrire aux auteurs.</translation>
     <message>
         <source>Find the slip</source>
         <translation>Trouve l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>on décale cette ligne d&apos;un rang vers la gauche&#xa0;: le rang des unités est marqué d&apos;un point</translation>
+    </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>trait sous l&apos;opération</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>première ligne, chiffre des milliers</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>deuxième ligne, chiffre des unités</translation>
     </message>
 </context>
 </TS>

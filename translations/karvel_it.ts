@@ -205,6 +205,22 @@
         <translation>Ti sei bloccato? Premi F1 per avere un suggerimento, o F2 per vedere come si fa.</translation>
     </message>
     <message>
+        <source>the thousands of the first row</source>
+        <translation>le migliaia della prima riga</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>le unità della seconda riga</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Solo la prima riga arriva alla colonna delle migliaia: la seconda si sposta di un posto a destra.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Solo la seconda riga arriva alla colonna delle unità: si sposta di un posto a destra.</translation>
+    </message>
+    <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>Il %1 di %2 vale %3, quindi questa riga comincia sotto le decine.</translation>
@@ -242,6 +258,10 @@
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
         <translation>Hai scritto %1, solo il %2 della seconda riga. Aggiungi il %3 sopra e il riporto di %4.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Hai scritto %1. La seconda riga si sposta di un posto a destra: la sua cifra %2 non va qui.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +306,14 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Non hai mai visto il metodo? F2 lo mostra: ogni pressione fa il passo successivo nella sua casella, in un colore tutto suo, e dice il calcolo, senza toccare i punti. Dopo un&apos;operazione mostrata fino alla fine, le successive arrivano in parte fatte: prima con i due prodotti parziali, che l&apos;alunno deve solo sommare, poi solo con il primo, poi di nuovo operazioni intere.</translation>
+    </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>Il foglio segue la scuola del bambino, secondo la lingua di Karvel: in tedesco i due numeri stanno su una riga e si comincia dalla riga delle decine del moltiplicatore, che finisce sotto di esse; i fogli francesi, italiani e olandesi scrivono uno 0 nel posto lasciato vuoto dallo spostamento, quelli spagnoli un punto. L&apos;opzione --worksheet sceglie il foglio di una scuola, qualunque sia la lingua.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>Il foglio tedesco: i numeri su una riga, la riga di sopra sotto le decine</translation>
     </message>
 </context>
 <context>
@@ -617,6 +645,10 @@ Lì trovi anche come scrivere agli autori.</translation>
         <translation>Fammi vedere</translation>
     </message>
     <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>questa riga si sposta di un posto a sinistra: al posto delle unità c&apos;è uno 0</translation>
+    </message>
+    <message>
         <source>times</source>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
@@ -645,6 +677,22 @@ Lì trovi anche come scrivere agli autori.</translation>
     <message>
         <source>Find the slip</source>
         <translation>Trova l&apos;errore</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>questa riga si sposta di un posto a sinistra: il posto delle unità è segnato con un punto</translation>
+    </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>linea sotto l&apos;operazione</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>prima riga, cifra delle migliaia</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>seconda riga, cifra delle unità</translation>
     </message>
 </context>
 </TS>

@@ -205,6 +205,22 @@
         <translation>Kom je er niet uit? Druk op F1 voor een tip, of op F2 om te zien hoe het moet.</translation>
     </message>
     <message>
+        <source>the thousands of the first row</source>
+        <translation>de duizendtallen van de eerste rij</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>de eenheden van de tweede rij</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Alleen de eerste rij komt tot in de duizendtallen: de tweede schuift één plaats naar rechts.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Alleen de tweede rij komt tot in de eenheden: ze schuift één plaats naar rechts.</translation>
+    </message>
+    <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>De %1 van %2 is %3, dus begint de rij onder de tientallen.</translation>
@@ -242,6 +258,10 @@
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
         <translation>Je hebt %1 opgeschreven, alleen de %2 van de tweede rij. Tel de %3 erboven en de onthouden %4 erbij.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Je hebt %1 opgeschreven. De tweede rij schuift één plaats naar rechts: haar %2 hoort hier niet.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +306,14 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>De methode nog nooit gezien? F2 laat hem zien: elke druk rekent de volgende stap in zijn vakje voor, in een eigen kleur, en zegt de berekening erbij, zonder dat de punten veranderen. Na een som die helemaal is voorgedaan, komen de volgende half af: eerst met beide tussenuitkomsten, die de leerling alleen nog optelt, dan alleen met de eerste, daarna weer hele sommen.</translation>
+    </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>Het werkblad volgt de school van het kind, naar de taal van Karvel: in het Duits staan de twee getallen op één regel en komt eerst de rij van de tientallen van de vermenigvuldiger, die onder die tientallen eindigt; Franse, Italiaanse en Nederlandse werkbladen schrijven een 0 op de plaats die de opgeschoven rij leeg laat, Spaanse een stip. De optie --worksheet kiest het werkblad van een school, in welke taal ook.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>Het Duitse werkblad: de getallen op één regel, de bovenste rij onder de tientallen</translation>
     </message>
 </context>
 <context>
@@ -617,6 +645,10 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
         <translation>Laat het zien</translation>
     </message>
     <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>deze rij schuift één plaats naar links op: op de plaats van de eenheden staat een 0</translation>
+    </message>
+    <message>
         <source>times</source>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
@@ -645,6 +677,22 @@ Daar staat ook hoe je de makers kunt bereiken.</translation>
     <message>
         <source>Find the slip</source>
         <translation>Zoek de fout</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>deze rij schuift één plaats naar links op: de plaats van de eenheden heeft een stip</translation>
+    </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>streep onder de som</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>eerste rij, duizendtallen</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>tweede rij, eenheden</translation>
     </message>
 </context>
 </TS>

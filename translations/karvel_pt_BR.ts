@@ -205,6 +205,22 @@
         <translation>Empacou? Aperte F1 para ganhar uma dica, ou F2 para ver como se faz.</translation>
     </message>
     <message>
+        <source>the thousands of the first row</source>
+        <translation>as unidades de milhar da primeira linha</translation>
+    </message>
+    <message>
+        <source>the ones of the second row</source>
+        <translation>as unidades da segunda linha</translation>
+    </message>
+    <message>
+        <source>Only the first row reaches the thousands column: the second row is shifted one place to the right.</source>
+        <translation>Só a primeira linha chega à coluna das unidades de milhar: a segunda anda uma casa para a direita.</translation>
+    </message>
+    <message>
+        <source>Only the second row reaches the ones column: it is shifted one place to the right.</source>
+        <translation>Só a segunda linha chega à coluna das unidades: ela anda uma casa para a direita.</translation>
+    </message>
+    <message>
         <source>The %1 of %2 stands for %3, so this row starts under the tens.</source>
         <extracomment>Said at the first step of the row that multiplies by the tens digit, e.g. &quot;The 3 of 38 stands for 30, so this row starts under the tens.&quot; %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
         <translation>O %1 de %2 vale %3, por isso esta linha começa embaixo das dezenas.</translation>
@@ -242,6 +258,10 @@
     <message>
         <source>You wrote %1. That is only the second row&apos;s %2. Add the %3 above it and the %4 you carried too.</source>
         <translation>Você escreveu %1. Isso é só o %2 da segunda linha. Some também o %3 em cima dele e o %4 que subiu.</translation>
+    </message>
+    <message>
+        <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
+        <translation>Você escreveu %1. A segunda linha anda uma casa para a direita: o %2 dela não fica aqui.</translation>
     </message>
 </context>
 <context>
@@ -286,6 +306,14 @@
     <message>
         <source>Never seen the method? F2 shows it: each press works the next step in its box, in a colour of its own, and says the working, without touching the score. After a problem shown to its end the next ones come part-done: first both rows are given and the learner adds them up, then only the first row, then whole problems again.</source>
         <translation>Nunca viu o método? F2 mostra: cada toque faz o passo seguinte no quadradinho dele, numa cor só dele, e diz a conta, sem mexer nos pontos. Depois de uma conta mostrada até o fim, as próximas já vêm em parte prontas: primeiro com os dois produtos parciais, que o aluno só precisa somar, depois só com o primeiro, e depois contas inteiras de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet follows the learner&apos;s school, by the language Karvel shows: in German the two numbers stand on one line and the row of the multiplier&apos;s tens is worked first, ending under them; French, Italian and Dutch worksheets write a 0 in the place the shifted row leaves empty, Spanish ones a dot. The option --worksheet picks a school&apos;s worksheet whatever the language.</source>
+        <translation>A folha segue a escola da criança, pelo idioma do Karvel: em alemão os dois números ficam numa linha só e primeiro se faz a linha das dezenas do multiplicador, que termina embaixo delas; as folhas francesas, italianas e holandesas escrevem um 0 na casa que a linha deslocada deixa vazia, as espanholas um ponto. A opção --worksheet escolhe a folha de uma escola, seja qual for o idioma.</translation>
+    </message>
+    <message>
+        <source>The German worksheet: the numbers on one line, the upper row under the tens</source>
+        <translation>A folha alemã: os números numa linha, a linha de cima embaixo das dezenas</translation>
     </message>
 </context>
 <context>
@@ -617,6 +645,10 @@ Lá você também descobre como falar com os autores.</translation>
         <translation>Mostre como</translation>
     </message>
     <message>
+        <source>this row is shifted one place to the left: its ones place holds a 0</source>
+        <translation>esta linha anda uma casa para a esquerda: na casa das unidades fica um 0</translation>
+    </message>
+    <message>
         <source>times</source>
         <comment>sign</comment>
         <extracomment>How a screen reader says &quot;×&quot; in a working such as &quot;7 × 2 = 14&quot;.</extracomment>
@@ -645,6 +677,22 @@ Lá você também descobre como falar com os autores.</translation>
     <message>
         <source>Find the slip</source>
         <translation>Ache o erro</translation>
+    </message>
+    <message>
+        <source>this row is shifted one place to the left: its ones place is marked with a dot</source>
+        <translation>esta linha anda uma casa para a esquerda: a casa das unidades tem um ponto</translation>
+    </message>
+    <message>
+        <source>rule under the problem</source>
+        <translation>traço embaixo da conta</translation>
+    </message>
+    <message>
+        <source>first row, thousands digit</source>
+        <translation>primeira linha, algarismo das unidades de milhar</translation>
+    </message>
+    <message>
+        <source>second row, units digit</source>
+        <translation>segunda linha, algarismo das unidades</translation>
     </message>
 </context>
 </TS>

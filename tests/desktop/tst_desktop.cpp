@@ -4,9 +4,11 @@
 #include "colors.h"
 #include "fit.h"
 #include "languages.h"
+#include "mistakes.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
+#include "worksheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +187,50 @@ void WalkThroughHints(const Window &w, const std::function<void(const QString &)
     hint(QStringLiteral("put it right in the thousands"));
 }
 
+// The hints on a worksheet of another layout, read from the method so that no list of entries
+// has to be worked out for each: at every step of 139 x 37 and 147 x 32, the box, the work, each
+// slip the method knows typed in turn, the whole result, how to put it right, and the end.
+void WalkThroughSlips(const Window &w, const std::function<void(const QString &)> &check) {
+    for (const auto &[n1, n2] : {std::pair(139, 37), std::pair(147, 32)}) {
+        if (w->N[1] != n1) {
+            ScriptedRandom script;
+            ScopedRandomSource scoped(ScriptFor(n1, n2, &script));
+            w.Menu(w->NewProblem1);
+        }
+        QCOMPARE(w->N[2], n2);
+        const PaperMethod::Problem problem{n1, n2};
+        const PaperMethod::Steps steps = PaperMethod::WorkOut(problem, w->worksheetLayout);
+        for (const PaperMethod::Step &s : steps) {
+            const QString at = QStringLiteral("%1 x %2, step %3, ").arg(n1).arg(n2).arg(s.number);
+            w.PressF1();
+            check(at + QStringLiteral("which box"));
+            w.Click(w.StepBox());
+            w.PressF1();
+            check(at + QStringLiteral("the work to do"));
+            QStringList entries;
+            for (const PaperMethod::Slip &slip :
+                 PaperMethod::Slips(problem, s.number, w->worksheetLayout))
+                if (!entries.contains(QString::number(slip.digit)))
+                    entries << QString::number(slip.digit);
+            // Typed key by key: a whole result that starts with the digit would finish the step.
+            if (s.result >= 10 && s.result / 10 != s.digit)
+                entries << QString::number(s.result);
+            for (const QString &entry : entries) {
+                w.StepBox()->selectAll();
+                w.Type(w.StepBox(), entry);
+                check(at + QStringLiteral("unasked, you wrote ") + entry);
+            }
+            w.PressF1();
+            w.PressF1();
+            check(at + QStringLiteral("put it right"));
+            w.StepBox()->selectAll();
+            w.Type(w.StepBox(), w.StepDigit());
+        }
+        w.PressF1();
+        check(QStringLiteral("%1 x %2 done").arg(n1).arg(n2));
+    }
+}
+
 // Every text "Show me" (F2) puts on the help line, on 147 x 32: each step worked, the end of the
 // demonstration, and the two part-done problems after it.
 void WalkThroughShowMe(const Window &w, const std::function<void(const QString &)> &check) {
@@ -264,10 +310,13 @@ private slots:
         QCOMPARE(w->centralWidget()->y(), bar);
         QCOMPARE(w->centralWidget()->size(),
                  QSize(int(std::lround(348 * scale)), int(std::lround(423 * scale))));
-        QCOMPARE(
-            w->Edit12->geometry(),
-            QRect(QPoint(int(std::lround(64 * scale)), int(std::lround(320 * scale))),
-                  QPoint(int(std::lround(104 * scale)) - 1, int(std::lround(352 * scale)) - 1)));
+        // The answer's thousands, where the language's worksheet puts it.
+        const QPoint answer = language == QLatin1String("de") ? QPoint(152, 312) : QPoint(64, 320);
+        QCOMPARE(w->Edit12->geometry(),
+                 QRect(QPoint(int(std::lround(answer.x() * scale)),
+                              int(std::lround(answer.y() * scale))),
+                       QPoint(int(std::lround((answer.x() + 40) * scale)) - 1,
+                              int(std::lround((answer.y() + 32) * scale)) - 1)));
 
         QStringList problems;
         const auto check = [&](const QString &state) {
@@ -297,12 +346,17 @@ private slots:
 
         Window hints(139, 37);
         QVERIFY(hints.ok);
-        WalkThroughHints(hints, [&](const QString &state) {
+        const auto hintShown = [&](const QString &state) {
             if (hints->laHelp->text().isEmpty())
                 problems << state + QStringLiteral(": no hint shown");
             for (const QString &p : TextFitProblems(*hints.w))
                 problems << state + QStringLiteral(": ") + p;
-        });
+        };
+        // The fixed walk is worked out for the English order of work.
+        if (hints->school->layout == &PaperMethod::EnglishLayout)
+            WalkThroughHints(hints, hintShown);
+        else
+            WalkThroughSlips(hints, hintShown);
 
         Window shown(147, 32);
         QVERIFY(shown.ok);
@@ -607,7 +661,8 @@ private slots:
         Window w(147, 32);
         QVERIFY(w.ok);
         QStringList faults;
-        const auto read = [&](const QString &state, const QList<QWidget *> &controls) {
+        const auto readIn = [&](const Window &w, const QString &state,
+                                const QList<QWidget *> &controls) {
             const QImage shot = w->grab().toImage();
             for (QWidget *c : controls) {
                 // Inside a boxed control's frame; a label's own rectangle.
@@ -620,6 +675,9 @@ private slots:
                 if (r.contrast < 4.5)
                     faults << Describe(state + QStringLiteral(", ") + c->objectName(), r);
             }
+        };
+        const auto read = [&](const QString &state, const QList<QWidget *> &controls) {
+            readIn(w, state, controls);
         };
         QList<QWidget *> lines{w->laMsgs1, w->laMsgs2,     w->LabelScore,
                                w->Label6,  w->laCopyright, w->laAdvert};
@@ -673,6 +731,17 @@ private slots:
         read(QStringLiteral("part-done"),
              {w->Edit6, w->Edit7, w->Edit8, w->Edit9, w->Edit10, w->Edit11, w->laHelp});
 
+        // The schools' own marks: the 0 and the dot in the shifted place, the German sign.
+        for (const char *school : {"fr", "es", "de"}) {
+            const auto anyLanguage = qScopeGuard([] { ChooseWorksheet(nullptr); });
+            ChooseWorksheet(FindWorksheet(QLatin1String(school)));
+            Window marked(147, 32);
+            QVERIFY(marked.ok);
+            QList<QWidget *> marks{marked->Label6};
+            if (marked->laShiftMark)
+                marks << marked->laShiftMark;
+            readIn(marked, QLatin1String(school), marks);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
         // What F2 points at: the digits being worked, on the problem's own boxes, on a given

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The real karvel binary under LANGUAGE=de in a real X server: one short path (start-up, one
-step) read back in German through the accessibility tree, the controls found by their German
-names.
+"""The real karvel binary under LANGUAGE=de in a real X server: start-up, a whole problem on the
+German worksheet (the factors on one line with "·", the upper row under the multiplier's tens,
+the lower row one place further right) read back in German through the accessibility tree, the
+controls found by their German names, the boxes by the rows they stand in.
 
 Usage: /usr/bin/python3 e2e_language.py PATH/TO/karvel PATH/TO/karvel_de.ts
 
@@ -16,8 +17,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from karvel_session import Session, raise_on_signals  # noqa: E402
-from karvel_window import (VERSION, Checks, Window, expected_digits,  # noqa: E402
-                           translation)
+from karvel_session import centre  # noqa: E402
+from karvel_window import (GERMAN_BOX_NAMES, STEP_BOXES, VERSION, Checks,  # noqa: E402
+                           Window, expected_digits, translation)
 
 
 def main(argv):
@@ -30,7 +32,8 @@ def main(argv):
     try:
         session.start()
         # Finding every box, line, menu item and the panel by its German name is itself a check.
-        w = Window(session, translation(argv[2]))
+        tr = translation(argv[2])
+        w = Window(session, tr, GERMAN_BOX_NAMES)
         c = checks
         c.phase("start-up in German")
         c.expect("German caption ending in the version",
@@ -48,10 +51,38 @@ def main(argv):
         c.expect("the right box", ("Ja, das ist das richtige Kästchen!",
                                    "Jetzt tippe die richtige Ziffer in das Kästchen.", "Punkte: 4"),
                  w.lines)
-        w.key(str(expected_digits([int(t) for t in w.problem()])[8]))
+        want = expected_digits([int(t) for t in w.problem()], german=True)
+        w.key(str(want[8]))
         c.expect("its digit", ("Die Ziffer stimmt, prima!",
                                "Klicke auf das Kästchen, das jetzt dran ist.", "Punkte: 8"),
                  w.lines)
+
+        c.phase("the German worksheet on the screen")
+        c.expect("the sign between the factors", "·", lambda: w.a.name(w.sign))
+        mid = {k: centre(w.box_rect(k))[0] for k in range(1, 16)}
+        top = {k: w.box_rect(k)[1] for k in range(1, 16)}
+        c.expect("the factors on one line", {top[1]}, lambda: {top[k] for k in range(1, 6)},
+                 timeout=0)
+        c.expect("the sign between the multiplicand and the multiplier", True,
+                 lambda: mid[3] < centre(w.a.extents(w.sign))[0] < mid[4], timeout=0)
+        c.expect("the upper row ending under the multiplier's tens", True,
+                 lambda: abs(mid[8] - mid[4]) <= 1, timeout=0)
+        c.expect("the lower row ending under its ones", True,
+                 lambda: abs(mid[11] - mid[5]) <= 1 and abs(mid[15] - mid[5]) <= 1, timeout=0)
+
+        c.phase("the rest of the problem in the German order")
+        score = 8
+        for k in STEP_BOXES[1:]:
+            w.click_box(k)
+            score += 4
+            w.wait_until(f"the box {k} chosen", lambda: w.lines()[2], f"Punkte: {score}")
+            w.key(str(want[k]))
+            score += 4
+            w.wait_until(f"the digit of box {k}", lambda: w.lines()[2], f"Punkte: {score}")
+        c.expect("the problem completed", ("Aufgabe gelöst! Gut gemacht!", "Punkte: 80"),
+                 lambda: (w.lines()[0], w.lines()[2]))
+        c.expect("every box holding its German digit",
+                 {k: str(v) for k, v in want.items()}, w.answer_texts)
 
         c.phase("quit")
         karvel = session.karvel

@@ -25,6 +25,13 @@ BOX_NAMES = {
     12: "answer, thousands digit", 13: "answer, hundreds digit", 14: "answer, tens digit",
     15: "answer, units digit",
 }
+# On the German worksheet the rows stand one column further right than in the English one: the
+# upper row from the thousands to the tens, the lower row from the hundreds to the ones.
+GERMAN_BOX_NAMES = {**BOX_NAMES, **{
+    6: "first row, thousands digit", 7: "first row, hundreds digit",
+    8: "first row, tens digit", 9: "second row, hundreds digit",
+    10: "second row, tens digit", 11: "second row, units digit",
+}}
 # Where the boxes stand in the client area, for when the tree gives no extents.
 BOX_LAYOUT = {1: (121, 104), 2: (168, 104), 3: (216, 104), 4: (168, 152), 5: (216, 152),
               6: (121, 216), 7: (169, 216), 8: (216, 216), 9: (64, 256), 10: (121, 256),
@@ -47,11 +54,14 @@ def digits_of(number, count):
     return [int(c) for c in text] if len(text) == count else None
 
 
-def expected_digits(problem):
-    """The digit each box should end up holding, from the five problem digits."""
+def expected_digits(problem, german=False):
+    """The digit each box should end up holding, from the five problem digits. The German
+    worksheet's upper row takes the multiplier's tens, the English one its ones."""
     d1, d2, d3, d4, d5 = problem
     multiplicand, multiplier = 100 * d1 + 10 * d2 + d3, 10 * d4 + d5
     first, second = d5 * multiplicand, d4 * multiplicand
+    if german:
+        first, second = second, first
     product = multiplicand * multiplier
     parts = [digits_of(first, 3), digits_of(second, 3), digits_of(product, 4)]
     if None in parts:
@@ -72,12 +82,12 @@ class Window:
     """Karvel's window as the student sees it, found through the accessibility tree. tr gives
     the window's text for an English one when karvel runs in another language."""
 
-    def __init__(self, session, tr=lambda english: english):
+    def __init__(self, session, tr=lambda english: english, box_names=BOX_NAMES):
         self.s = session
         a = session.a11y
         self.a = a
         self.frame = a.window()
-        self.boxes = {k: a.find("text", name=tr(name)) for k, name in BOX_NAMES.items()}
+        self.boxes = {k: a.find("text", name=tr(name)) for k, name in box_names.items()}
         self.feedback = a.find("label", description=tr("feedback on your last move"))
         self.instruction = a.find("label", description=tr("what to do next"))
         self.score = a.find("label", description=tr("your score"))
@@ -85,7 +95,10 @@ class Window:
         self.copyright = a.find("label", description=tr("copyright notice"))
         self.advert = a.find("label", description=tr("notice"))
         self.side_labels = [a.find("label", name=f"Label{k}") for k in range(1, 6)]
-        self.rules = [a.find("frame", name=tr("rule under the multiplier")),
+        # The German worksheet rules off the problem's one line.
+        first_rule = ("rule under the problem" if box_names is GERMAN_BOX_NAMES
+                      else "rule under the multiplier")
+        self.rules = [a.find("frame", name=tr(first_rule)),
                       a.find("frame", name=tr("rule under the second row"))]
         self.tr = tr
         self._memo = self._button = None

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Takes the README's two pictures of the real karvel window under Xvfb: at start-up, and in the
-middle of a problem (four steps worked, the box of the fifth chosen).
+"""Takes the README's pictures of the real karvel window under Xvfb: at start-up, in the middle of
+a problem (four steps worked, the box of the fifth chosen), and the same moment in German, on the
+German worksheet.
 
 Usage: /usr/bin/python3 screenshots.py PATH/TO/karvel OUTPUT/DIRECTORY
 """
 
 import os
+import subprocess
 import sys
 
 # Run from the source tree: leave no __pycache__ in it.
@@ -13,8 +15,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from karvel_session import Failure, Session, raise_on_signals  # noqa: E402
-from karvel_window import (RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES, Window,  # noqa: E402
-                           expected_digits)
+from karvel_window import (GERMAN_BOX_NAMES, RIGHT_BOX, RIGHT_DIGIT,  # noqa: E402
+                           STEP_BOXES, Window, expected_digits, translation)
 
 
 def shoot(window, path):
@@ -23,6 +25,8 @@ def shoot(window, path):
 
 
 def main(argv):
+    if len(argv) == 4 and argv[3] == "--german":
+        return german(argv[1], argv[2])
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
@@ -51,6 +55,42 @@ def main(argv):
         w.wait_until("the chosen box painted white", lambda: w.answer_colours()[STEP_BOXES[4]],
                      (255, 255, 255))
         shoot(w, os.path.join(out, "mid-problem.png"))
+        w.click(w.menu["Quit"])
+        session.karvel.wait(timeout=15)
+    except Failure as e:
+        print(f"screenshots: {e}", file=sys.stderr)
+        return 1
+    finally:
+        session.stop()
+    # A session bus of its own: the accessibility library keeps to the first one it meets.
+    return subprocess.run([sys.executable, os.path.abspath(__file__), argv[1], out,
+                           "--german"]).returncode
+
+
+def german(binary, out):
+    """The German worksheet at the same moment: four steps worked, the fifth box chosen."""
+    session = Session(binary, language="de")
+    try:
+        session.start()
+        ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations",
+                          "karvel_de.ts")
+        w = Window(session, translation(ts), GERMAN_BOX_NAMES)
+        w.wait_until("start-up", lambda: set(w.answer_colours().values()), {(192, 192, 192)})
+        want = expected_digits([int(t) for t in w.problem()], german=True)
+        score = 0
+        for step, k in enumerate(STEP_BOXES[:5], start=1):
+            w.click_box(k)
+            score += 4
+            w.wait_until(f"choosing the box of step {step}", lambda: w.lines()[2],
+                         f"Punkte: {score}")
+            if step == 5:
+                break
+            w.key(str(want[k]))
+            score += 4
+            w.wait_until(f"the digit of step {step}", lambda: w.lines()[2], f"Punkte: {score}")
+        w.wait_until("the chosen box painted white", lambda: w.answer_colours()[STEP_BOXES[4]],
+                     (255, 255, 255))
+        shoot(w, os.path.join(out, "german-worksheet.png"))
         w.click(w.menu["Quit"])
         session.karvel.wait(timeout=15)
     except Failure as e:

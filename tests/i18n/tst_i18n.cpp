@@ -72,6 +72,8 @@ QStringList TextsAlongThePath() {
     for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
         if (qobject_cast<TLabel *>(control) && control->isHidden())
             continue; // the side labels, never shown
+        if (control == w->laShiftMark)
+            continue; // a mark of some schools' worksheets, which the English one has not
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
         seen << node->text(QAccessible::Name) << node->text(QAccessible::Description);
     }
@@ -752,8 +754,9 @@ private slots:
         QTest::addColumn<QString>("heard");
         QTest::newRow("en") << "en"
                             << "7 times 2 is 14";
+        // The German worksheet works the multiplier's tens first.
         QTest::newRow("de") << "de"
-                            << "7 mal 2 ist 14";
+                            << "7 mal 3 ist 21";
         QTest::newRow("fr") << "fr"
                             << "7 fois 2 égale 14";
         QTest::newRow("es") << "es"
@@ -774,7 +777,9 @@ private slots:
         w.PressF1();
         w.PressF1();
         static const QRegularExpression signs(QStringLiteral("[×·=+]"));
-        QVERIFY2(w->laHelp->text().contains(QRegularExpression(QStringLiteral("7 [×·] 2 = 14"))),
+        const QString shown = language == QLatin1String("de") ? QStringLiteral("7 [×·] 3 = 21")
+                                                              : QStringLiteral("7 [×·] 2 = 14");
+        QVERIFY2(w->laHelp->text().contains(QRegularExpression(shown)),
                  qPrintable(w->laHelp->text()));
         const QString said =
             QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name);

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -134,6 +135,7 @@ struct Expected {
     int cleanRun = 0;
 };
 
+// A step, or a box, among others.
 bool Contains(const std::vector<int> &steps, int step) {
     return std::find(steps.begin(), steps.end(), step) != steps.end();
 }
@@ -174,16 +176,38 @@ const std::array<QString, 11> kPlace{QString(),
                                      QStringLiteral("the tens of the answer"),
                                      QStringLiteral("the hundreds of the answer"),
                                      QStringLiteral("the thousands of the answer")};
+// On the German worksheet the rows stand a column further left: the upper row from the tens,
+// the lower row from the ones.
+const std::array<QString, 11> kGermanPlace{QString(),
+                                           QStringLiteral("the tens of the first row"),
+                                           QStringLiteral("the hundreds of the first row"),
+                                           QStringLiteral("the thousands of the first row"),
+                                           QStringLiteral("the ones of the second row"),
+                                           QStringLiteral("the tens of the second row"),
+                                           QStringLiteral("the hundreds of the second row"),
+                                           QStringLiteral("the ones of the answer"),
+                                           QStringLiteral("the tens of the answer"),
+                                           QStringLiteral("the hundreds of the answer"),
+                                           QStringLiteral("the thousands of the answer")};
 
 // The boxes of the two digits a step works, which wear their mark while the step is shown:
 // a product's multiplicand digit (right to left) and multiplier digit (units, then tens), a
 // sum's digits of the two rows in its column.
+// The worksheet the campaign runs on: the English one, or the German one the option picks.
+const PaperMethod::WorksheetLayout *campaignLayout = &PaperMethod::EnglishLayout;
+
 std::vector<int> WorkedBoxes(int step) {
     if (step < 1 || step > 10)
         return {};
+    // The German upper row multiplies by the tens and stands a column further left.
+    const bool german = campaignLayout == &PaperMethod::GermanLayout;
     if (step <= 6)
-        return {3 - (step - 1) % 3, step <= 3 ? 5 : 4};
-    const int firstRow[4] = {8, 7, 6, 0}, secondRow[4] = {0, 11, 10, 9};
+        return {3 - (step - 1) % 3, (step <= 3) != german ? 5 : 4};
+    const int english[2][4] = {{8, 7, 6, 0}, {0, 11, 10, 9}};
+    const int germanRows[2][4] = {{0, 8, 7, 6}, {11, 10, 9, 0}};
+    const auto &rows = german ? germanRows : english;
+    const int(&firstRow)[4] = rows[0];
+    const int(&secondRow)[4] = rows[1];
     std::vector<int> boxes;
     for (int k : {firstRow[step - 7], secondRow[step - 7]})
         if (k)
@@ -332,10 +356,14 @@ StepHelp &HelpForStep(Expected &e) {
     return e.hint;
 }
 
+const std::array<QRect, 16> &BoxGeometry() {
+    return campaignLayout == &PaperMethod::GermanLayout ? kGermanBoxGeometry : kBoxGeometry;
+}
+
 PaperMethod::Diagnosis DiagnoseEntry(const Expected &e, const QString &entry) {
     const int n1 = e.digit[1] * 100 + e.digit[2] * 10 + e.digit[3];
     const int n2 = e.digit[4] * 10 + e.digit[5];
-    return PaperMethod::Diagnose({n1, n2}, e.progress, entry.toStdString());
+    return PaperMethod::Diagnose({n1, n2}, e.progress, entry.toStdString(), *campaignLayout);
 }
 
 // What a slip text tells besides the slip: the whole result gives the digit; the carry
@@ -1071,7 +1099,7 @@ Outcome Campaign::ClickAt(QPoint client, bool twice, const QString &what) {
 }
 
 Outcome Campaign::ClickBox(int k, bool twice) {
-    return ClickAt(kBoxGeometry[k].center(), twice, QStringLiteral("Edit%1").arg(k));
+    return ClickAt(BoxGeometry()[k].center(), twice, QStringLiteral("Edit%1").arg(k));
 }
 
 // The accessibility action Press on box k: what a click does, for a box that shows.
@@ -1336,7 +1364,7 @@ Outcome Campaign::Restart() {
 Outcome Campaign::ScoreTop() {
     const int box = kStepBox[std::clamp<int>(W()->Progress, 1, 10)];
     if (W()->SolutionProgress != RtBoxNotChosen ||
-        HitAt(kBoxGeometry[box].center()) != W()->EditBox(box))
+        HitAt(BoxGeometry()[box].center()) != W()->EditBox(box))
         return ClickBox(box, false);
     const qint32 score = kTopScore - Pick(7);
     W()->Score = score;
@@ -1584,10 +1612,13 @@ QString Campaign::HelpLineFault(const Expected &e) const {
     const int p = shownStep ? e.shownStep : std::clamp(e.progress, 1, 10);
     const int box = kStepBox[p];
     // The product of a step of a partial product: a digit of the multiplicand, right to left,
-    // times the multiplier's units for the first row and its tens for the second.
+    // times the multiplier's units for the first row and its tens for the second; the other way
+    // round on the German worksheet.
+    const bool german = campaignLayout == &PaperMethod::GermanLayout;
+    const int multiplierDigit = (p <= 3) != german ? 5 : 4;
     const QString product =
         p <= 6
-            ? QStringLiteral("%1 × %2").arg(e.digit[3 - (p - 1) % 3]).arg(e.digit[p <= 3 ? 5 : 4])
+            ? QStringLiteral("%1 × %2").arg(e.digit[3 - (p - 1) % 3]).arg(e.digit[multiplierDigit])
             : QString();
     bool ok = false;
     switch (e.help) {
@@ -1595,8 +1626,10 @@ QString Campaign::HelpLineFault(const Expected &e) const {
         ok = line.isEmpty();
         break;
     case HelpLine::NextBox:
-        ok = line.startsWith(QStringLiteral("Next: %1: %2").arg(kPlace[p], product)) &&
-             line.endsWith(QLatin1Char('.'));
+        ok =
+            line.startsWith(
+                QStringLiteral("Next: %1: %2").arg((german ? kGermanPlace : kPlace)[p], product)) &&
+            line.endsWith(QLatin1Char('.'));
         break;
     case HelpLine::YouWrote: {
         const QString quoted = QStringLiteral("You wrote ") + e.hint.entry;
@@ -1625,12 +1658,13 @@ QString Campaign::HelpLineFault(const Expected &e) const {
         // F1 tells the learner what to write; F2 says what it writes. The row of the tens
         // digit says at its first step why it starts under the tens.
         const QString rowStart =
-            p == 4 ? QStringLiteral(" The %1 of %2 stands for %3, so this row starts under the "
-                                    "tens.")
-                         .arg(e.digit[4])
-                         .arg(e.digit[4] * 10 + e.digit[5])
-                         .arg(e.digit[4] * 10)
-                   : QString();
+            p == (german ? 1 : 4)
+                ? QStringLiteral(" The %1 of %2 stands for %3, so this row starts under the "
+                                 "tens.")
+                      .arg(e.digit[4])
+                      .arg(e.digit[4] * 10 + e.digit[5])
+                      .arg(e.digit[4] * 10)
+                : QString();
         const QRegularExpression writes(
             (e.help == HelpLine::Working
                  ? QStringLiteral("Write %1( and carry [1-9])?\\.%2$")
@@ -1824,15 +1858,16 @@ QString Campaign::RulesFault() const {
 
     // The worksheet stays where it was laid out, whatever the window's size.
     for (int k = 1; k <= 15; ++k)
-        if (w->EditBox(k)->geometry() != kBoxGeometry[k])
+        if (w->EditBox(k)->geometry() != BoxGeometry()[k])
             return QStringLiteral("Edit%1 moved to %2,%3 %4x%5")
                 .arg(k)
                 .arg(w->EditBox(k)->x())
                 .arg(w->EditBox(k)->y())
                 .arg(w->EditBox(k)->width())
                 .arg(w->EditBox(k)->height());
-    if (w->Panel1->geometry() != QRect(64, 192, 192, 6) ||
-        w->Panel2->geometry() != QRect(64, 296, 192, 6) ||
+    const bool german = campaignLayout == &PaperMethod::GermanLayout;
+    if (w->Panel1->geometry() != (german ? QRect(80, 184, 256, 6) : QRect(64, 192, 192, 6)) ||
+        w->Panel2->geometry() != (german ? QRect(152, 288, 184, 6) : QRect(64, 296, 192, 6)) ||
         w->buCloseAbout->geometry() != kCloseButtonGeometry || w->Memo1->y() != 0 ||
         w->Memo1->height() != 330)
         return QStringLiteral("a rule, the panel's button or the memo moved");
@@ -2010,8 +2045,15 @@ class TstCampaign : public QObject {
 private slots:
     void init();
     void cleanup();
+    void randomLearnerKeepsEveryRule_data();
     void randomLearnerKeepsEveryRule();
 };
+
+void TstCampaign::randomLearnerKeepsEveryRule_data() {
+    QTest::addColumn<QString>("worksheet");
+    QTest::newRow("English worksheet") << QStringLiteral("en");
+    QTest::newRow("German worksheet") << QStringLiteral("de");
+}
 
 void TstCampaign::init() {
     // Those notes aside, any Qt warning is a fault.
@@ -2024,6 +2066,15 @@ void TstCampaign::cleanup() {
 }
 
 void TstCampaign::randomLearnerKeepsEveryRule() {
+    QFETCH(QString, worksheet);
+    const SchoolWorksheet *school = FindWorksheet(worksheet);
+    QVERIFY(school);
+    ChooseWorksheet(school);
+    campaignLayout = school->layout;
+    const auto english = qScopeGuard([] {
+        ChooseWorksheet(nullptr);
+        campaignLayout = &PaperMethod::EnglishLayout;
+    });
     const quint64 seed = FromEnvironment("KARVEL_SOAK_SEED", kDefaultSeed);
     const qint64 count = qint64(FromEnvironment("KARVEL_SOAK_ACTIONS", kDefaultActions));
     if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))

@@ -43,6 +43,25 @@ constexpr std::array<QRect, 16> kBoxGeometry{QRect(),
                                              QRect(120, 320, 40, 32),
                                              QRect(168, 320, 40, 32),
                                              QRect(216, 320, 40, 32)};
+// The German worksheet: the factors on one line below the score, each row of products ending
+// under the multiplier digit it multiplies by (the upper row under the tens), the answer under
+// the ones.
+constexpr std::array<QRect, 16> kGermanBoxGeometry{QRect(),
+                                                   QRect(80, 144, 40, 32),
+                                                   QRect(128, 144, 40, 32),
+                                                   QRect(176, 144, 40, 32),
+                                                   QRect(248, 144, 40, 32),
+                                                   QRect(296, 144, 40, 32),
+                                                   QRect(152, 208, 40, 32),
+                                                   QRect(200, 208, 40, 32),
+                                                   QRect(248, 208, 40, 32),
+                                                   QRect(200, 248, 40, 32),
+                                                   QRect(248, 248, 40, 32),
+                                                   QRect(296, 248, 40, 32),
+                                                   QRect(152, 312, 40, 32),
+                                                   QRect(200, 312, 40, 32),
+                                                   QRect(248, 312, 40, 32),
+                                                   QRect(296, 312, 40, 32)};
 constexpr QRect kCloseButtonGeometry(65, 240, 191, 25);
 
 inline const QString kWelcome = QStringLiteral("Welcome to the long multiplication helper!");
