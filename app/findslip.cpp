@@ -52,7 +52,6 @@ bool TKarvelf1::StartFindTheSlip(Stage stage) {
     PaintGiven();
     laMsgs1->setText(SlipText::Task());
     laMsgs2->setText(SlipText::ClickIt());
-    SpeakProblem();
     return true;
 }
 

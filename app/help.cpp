@@ -16,20 +16,6 @@ using namespace PaperMethod;
 
 void TKarvelf1::ConnectHelp() {
     laHelp->hide();
-    // After the handlers, whose connections the layout made first.
-    for (int k = 6; k <= 15; ++k) {
-        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::AfterMove);
-        connect(EditBox(k), &TEdit::Change, this, &TKarvelf1::AfterMove);
-        connect(EditBox(k), &TEdit::Change, this, &TKarvelf1::AfterEntry);
-    }
-    connect(NewProblem1, &QAction::triggered, this, [this] {
-        ClearHint();
-        hint = StepHint();
-    });
-    connect(About1, &QAction::triggered, this, [this] {
-        if (PanelOpen())
-            ClearHint();
-    });
     connect(this, &TForm::Resize, this, &TKarvelf1::FitHelpLine);
 }
 

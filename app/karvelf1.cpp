@@ -51,8 +51,7 @@ TKarvelf1::TKarvelf1() {
     SetUpWorksheet();
     ConnectSpeech();
     ConnectHelp();
-    ConnectShowMe();
-    ConnectReplies();
+    ConnectEvents();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {

@@ -189,13 +189,12 @@ public:
     Teaching::Stage FadingStage() const { return fading.Current(); }
 
 private:
-    void ConnectShowMe();
     void GiveStep(const PaperMethod::Step &s);
     void PaintGiven();
     void EndShowing();
     void HandBack(bool feedbackToo);
     void LeaveGivenBox();
-    void StartPartDone();
+    QString StartPartDone();
     void AfterShowMeClick(QObject *Sender);
     void LearnerEdited(QObject *Sender);
     void SayShown(const QStringList &lines);
@@ -270,6 +269,17 @@ private:
 private:
     void ShowScore();
 
+    // app/events.cpp: the glue. Each move of the learner's is bound in the layout to the
+    // drill's handler and connected once more, to one of these, which calls the other parts in
+    // the order written in it.
+    void ConnectEvents();
+    void AfterBoxClick(QObject *Sender);
+    void AfterBoxChange();
+    void AfterBoxEdit(QObject *Sender);
+    void AfterNewProblem();
+    void AfterPanelCommand();
+    void AfterHint();
+
     // app/worksheet.cpp
     void SetUpWorksheet();
     void PlaceWorksheet();
@@ -283,10 +293,9 @@ private:
     // the handlers, which stay as they are: the replies spoken, and the focus kept on a control
     // that shows.
     void ConnectSpeech();
-    void ConnectReplies();
     void SpeakReply();
     void FocusMoved(QWidget *old, QWidget *now);
-    void AfterPanelCommand();
+    void SpeakPanel();
     void FocusShowingControl();
 
     // app/help.cpp: the hints, in stages (which box, what went wrong, the work, the working),

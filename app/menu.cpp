@@ -88,6 +88,7 @@ void TKarvelf1::BuildPanel() {
         tr("information about Karvel; its button, or About Karvel again, closes it"));
     button->setText(tr("Close this information panel"));
     connect(button, &TButton::Click, this, &TKarvelf1::buCloseAboutClick);
+    // Built only now, so its one other connection is made here rather than with the others.
     connect(button, &TButton::Click, this, &TKarvelf1::AfterPanelCommand);
 
     SetHeight(memo, 330);

@@ -20,24 +20,6 @@ using namespace PaperMethod;
 using Teaching::Fading;
 using Teaching::Stage;
 
-void TKarvelf1::ConnectShowMe() {
-    // After the handlers and the hint's own connections, which recolour the boxes and put the
-    // help line away, and before the spoken reply, which says the lines as they end up.
-    for (int k = 6; k <= 15; ++k) {
-        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::AfterShowMeClick);
-        connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::LearnerEdited);
-    }
-    connect(Hint1, &QAction::triggered, this, [this] {
-        if (PanelOpen())
-            return;
-        HandBack(true);
-        EndShowing();
-    });
-    // Putting the hint away on the panel recolours the box it named, which may be given by now.
-    connect(About1, &QAction::triggered, this, &TKarvelf1::EndShowing);
-    connect(NewProblem1, &QAction::triggered, this, &TKarvelf1::StartPartDone);
-}
-
 void TKarvelf1::Show1Click() {
     if (PanelOpen())
         return;
@@ -180,7 +162,8 @@ void TKarvelf1::LearnerEdited(QObject *Sender) {
     EndShowing();
 }
 
-void TKarvelf1::StartPartDone() {
+// The words that say what is given, said with the new problem; none for a whole problem.
+QString TKarvelf1::StartPartDone() {
     for (int k = 6; k <= 15; ++k)
         EditBox(k)->setReadOnly(false);
     givenBoxes.reset();
@@ -192,9 +175,9 @@ void TKarvelf1::StartPartDone() {
     ForgetPointing();
     const Stage stage = fading.NextProblem();
     if (StartFindTheSlip(stage))
-        return;
+        return QString();
     if (stage == Stage::Whole)
-        return;
+        return QString();
     const Steps steps = WorkOut({N[1], N[2]}, worksheetLayout);
     for (int n : Fading::Given(stage, steps))
         for (const Step &s : steps)
@@ -204,8 +187,7 @@ void TKarvelf1::StartPartDone() {
     SolutionProgress = RtBoxNotChosen;
     PaintGiven();
     LeaveGivenBox();
-    // Said with the new problem, which has just been said.
     const QString text = ShowText::PartDone(stage);
     ShowHelp(text, HelpCase::Demonstration);
-    Announcer->Say(Announcer->LastSaid() + QLatin1Char('\n') + text);
+    return text;
 }

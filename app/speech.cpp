@@ -5,9 +5,9 @@
 
 #include <utility>
 
-// Every reply is said once the handler that wrote it has run: these connections are made after
-// the layout's own, so they run after the handlers. A reply is built from the lines the window
-// shows, in their order on the screen, so it says exactly what a sighted learner reads.
+// A reply is built from the lines the window shows, in their order on the screen, so it says
+// exactly what a sighted learner reads; it is said once every part of the window has answered
+// the move (events.cpp).
 
 void TKarvelf1::ConnectSpeech() {
     Announcer = new TAnnouncer(centralWidget());
@@ -20,23 +20,7 @@ void TKarvelf1::ConnectSpeech() {
                              {QStringLiteral("="), tr("is", "sign")},
                              //: How a screen reader says "+" in a sum such as "9 + 1".
                              {QStringLiteral("+"), tr("plus", "sign")}});
-    connect(NewProblem1, &QAction::triggered, this, [this] {
-        FocusShowingControl();
-        SpeakProblem();
-    });
-    connect(About1, &QAction::triggered, this, &TKarvelf1::AfterPanelCommand);
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
-}
-
-// The reply to a move in an answer box, once every part of the window has answered it: the
-// handler, the hint and Show me, which may hand the message lines back or add a word.
-void TKarvelf1::ConnectReplies() {
-    for (int k = 6; k <= 15; ++k) {
-        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::SpeakReply);
-        // Only the learner's own edits: the program's clearing of the boxes for a new problem
-        // is answered by the new problem itself.
-        connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::SpeakReply);
-    }
 }
 
 // The focus still moves while the window's controls are destroyed; by then the window has
@@ -98,7 +82,8 @@ void TKarvelf1::FocusMoved(QWidget *old, QWidget *now) {
     SlipBoxFocused(now);
 }
 
-void TKarvelf1::AfterPanelCommand() {
+// The panel's text is read when it opens; when it closes, the focus goes back to the worksheet.
+void TKarvelf1::SpeakPanel() {
     if (Memo1->isHidden()) {
         FocusShowingControl();
         return;
