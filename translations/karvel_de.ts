@@ -404,7 +404,7 @@
     <message>
         <source>The slip was here. %1</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried.&quot;</extracomment>
-        <translation>Hier war der Fehler. %1</translation>
+        <translation>Hier war’s. %1</translation>
     </message>
     <message>
         <source>This box holds %1.</source>
