@@ -63,11 +63,10 @@ bool FindTheSlip::NextProblem(Stage stage, bool asked) {
 // Carry slips and times-fact slips are the commonest in written multiplication, well ahead of
 // taking the wrong multiplier digit, a digit from the wrong column, or adding one row only, as
 // the error studies of the written methods report (L. S. Cox, "Analysis, Classification, and
-// Frequency of Systematic Error Computational Patterns", 1974; L. R. Booth and students, "Some
-// errors children make in multiplying", Teaching and Learning 6(2), 1985; H.-D. Gerster,
-// "Schülerfehler bei schriftlichen Rechenverfahren", 1982). The figures are our own rounding of
-// that order, not frequencies any of them measured: a little over half carry slips, a quarter
-// fact slips, the rest shared out.
+// Frequency of Systematic Error Computational Patterns", 1974; H.-D. Gerster, "Schülerfehler
+// bei schriftlichen Rechenverfahren", 1982). The figures are our own rounding of that order,
+// not frequencies either of them measured: a little over half carry slips, a quarter fact
+// slips, the rest shared out.
 int FindTheSlip::Weight(Mistake kind) {
     switch (kind) {
     case Mistake::CarryLeftOut:
