@@ -119,9 +119,7 @@ int TKarvelf1::MoveOnFromStep(int step) {
             MendSlip();
             // Named once the move has been judged and its reply stands.
             const Step s = WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(step - 1)];
-            slipNaming =
-                HintText::Slip(s, slipPaper->slip.reading, QString::number(slipPaper->slip.digit),
-                               worksheetLayout.LowerRowShift());
+            slipNaming = SlipText::Named(s, slipPaper->slip.reading);
         }
         next = NextOwnStep(step);
     }

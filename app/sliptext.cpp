@@ -29,6 +29,64 @@ QString SlipText::Box(const Step &s) {
     return tr("The slip is in %1.").arg(HintText::Place(s));
 }
 
+namespace {
+
+QString Num(int n) {
+    return QString::number(n);
+}
+
+} // namespace
+
+QString SlipText::Named(const Step &s, const Diagnosis &d) {
+    QString kind;
+    switch (d.mistake) {
+    case Mistake::CarryLeftOut:
+        kind = tr("the carry left out");
+        break;
+    case Mistake::CarryWrittenInstead:
+        kind = tr("the carry written instead of the digit");
+        break;
+    case Mistake::CarryAddedBeforeMultiplying:
+        kind = tr("the carry added before multiplying");
+        break;
+    case Mistake::OtherMultiplierDigit:
+        kind = tr("the other row's multiplier digit");
+        break;
+    case Mistake::FactSlip:
+        kind = tr("a slip in the times table");
+        break;
+    case Mistake::OneRowOnly:
+        kind = tr("a row left out of the sum");
+        break;
+    case Mistake::WrongColumn:
+        kind = tr("a digit from the next column");
+        break;
+    default:
+        kind = tr("a slip");
+        break;
+    }
+    const bool product = s.work == Work::Product;
+    const bool two = s.a != NoDigit && s.b != NoDigit;
+    QString sum;
+    if (product)
+        sum = s.carryIn
+                  ? tr("%1 × %2 + %3 = %4").arg(Num(s.a), Num(s.b), Num(s.carryIn), Num(s.result))
+                  : tr("%1 × %2 = %3").arg(Num(s.a), Num(s.b), Num(s.result));
+    else if (two)
+        sum = s.carryIn
+                  ? tr("%1 + %2 + %3 = %4").arg(Num(s.a), Num(s.b), Num(s.carryIn), Num(s.result))
+                  : tr("%1 + %2 = %3").arg(Num(s.a), Num(s.b), Num(s.result));
+    else if (s.carryIn)
+        sum =
+            tr("%1 + %2 = %3").arg(Num(s.a != NoDigit ? s.a : s.b), Num(s.carryIn), Num(s.result));
+    if (sum.isEmpty())
+        //: %1 is a kind of slip, e.g. "the carry left out".
+        return tr("That was %1.").arg(kind);
+    //: %1 is a kind of slip, e.g. "the carry left out"; %2 the step worked out, e.g.
+    //: "3 × 7 + 6 = 27".
+    return tr("That was %1: %2.").arg(kind, sum);
+}
+
 QString SlipText::Follows() {
     return tr("That digit is wrong, but only because of an earlier slip. Look before it.");
 }

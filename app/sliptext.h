@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mistakes.h"
 #include "papersteps.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@ public:
     // F1: first the row, then the box.
     static QString Row(PaperMethod::Row row);
     static QString Box(const PaperMethod::Step &s);
+    // The slip, once mended: what kind it was and how the step is worked out.
+    static QString Named(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d);
     // A wrong digit that was worked, rightly, from the slip before it.
     static QString Follows();
     // F2 wrote the right digit over the slip; `working` is how it is worked out.

@@ -411,6 +411,64 @@
         <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
         <translation>In diesem Kästchen steht %1.</translation>
     </message>
+    <message>
+        <source>the carry left out</source>
+        <translation>der vergessene Übertrag</translation>
+    </message>
+    <message>
+        <source>the carry written instead of the digit</source>
+        <translation>der Übertrag statt der Ziffer</translation>
+    </message>
+    <message>
+        <source>the carry added before multiplying</source>
+        <translation>der Übertrag, zu früh dazugezählt</translation>
+    </message>
+    <message>
+        <source>the other row&apos;s multiplier digit</source>
+        <translation>die Malziffer der anderen Zeile</translation>
+    </message>
+    <message>
+        <source>a slip in the times table</source>
+        <translation>ein Fehler im Einmaleins</translation>
+    </message>
+    <message>
+        <source>a row left out of the sum</source>
+        <translation>eine Zeile beim Addieren vergessen</translation>
+    </message>
+    <message>
+        <source>a digit from the next column</source>
+        <translation>eine Ziffer aus der Nachbarspalte</translation>
+    </message>
+    <message>
+        <source>a slip</source>
+        <translation>ein Fehler</translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3 = %4</source>
+        <translation>%1 · %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation>%1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>That was %1.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
+        <translation>Das war %1.</translation>
+    </message>
+    <message>
+        <source>That was %1: %2.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>Das war %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

@@ -411,6 +411,64 @@
         <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
         <translation>En esta casilla hay un %1.</translation>
     </message>
+    <message>
+        <source>the carry left out</source>
+        <translation>la llevada olvidada</translation>
+    </message>
+    <message>
+        <source>the carry written instead of the digit</source>
+        <translation>la llevada escrita en lugar de la cifra</translation>
+    </message>
+    <message>
+        <source>the carry added before multiplying</source>
+        <translation>la llevada sumada antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>the other row&apos;s multiplier digit</source>
+        <translation>la cifra de la otra fila</translation>
+    </message>
+    <message>
+        <source>a slip in the times table</source>
+        <translation>un error de las tablas</translation>
+    </message>
+    <message>
+        <source>a row left out of the sum</source>
+        <translation>una fila olvidada en la suma</translation>
+    </message>
+    <message>
+        <source>a digit from the next column</source>
+        <translation>una cifra de la columna de al lado</translation>
+    </message>
+    <message>
+        <source>a slip</source>
+        <translation>un error</translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3 = %4</source>
+        <translation>%1 × %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation>%1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>That was %1.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
+        <translation>Era %1.</translation>
+    </message>
+    <message>
+        <source>That was %1: %2.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>Era %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

@@ -411,6 +411,64 @@
         <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
         <translation>Cette case contient %1.</translation>
     </message>
+    <message>
+        <source>the carry left out</source>
+        <translation>la retenue oubliée</translation>
+    </message>
+    <message>
+        <source>the carry written instead of the digit</source>
+        <translation>la retenue écrite à la place du chiffre</translation>
+    </message>
+    <message>
+        <source>the carry added before multiplying</source>
+        <translation>la retenue ajoutée avant de multiplier</translation>
+    </message>
+    <message>
+        <source>the other row&apos;s multiplier digit</source>
+        <translation>le chiffre de l’autre ligne</translation>
+    </message>
+    <message>
+        <source>a slip in the times table</source>
+        <translation>une erreur de table</translation>
+    </message>
+    <message>
+        <source>a row left out of the sum</source>
+        <translation>une ligne oubliée dans l’addition</translation>
+    </message>
+    <message>
+        <source>a digit from the next column</source>
+        <translation>un chiffre de la colonne voisine</translation>
+    </message>
+    <message>
+        <source>a slip</source>
+        <translation>une erreur</translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3 = %4</source>
+        <translation>%1 × %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation>%1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>That was %1.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
+        <translation>C’était %1.</translation>
+    </message>
+    <message>
+        <source>That was %1: %2.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>C’était %1 : %2.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

@@ -411,6 +411,64 @@
         <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
         <translation>In questa casella c&apos;è %1.</translation>
     </message>
+    <message>
+        <source>the carry left out</source>
+        <translation>il riporto dimenticato</translation>
+    </message>
+    <message>
+        <source>the carry written instead of the digit</source>
+        <translation>il riporto scritto al posto della cifra</translation>
+    </message>
+    <message>
+        <source>the carry added before multiplying</source>
+        <translation>il riporto aggiunto prima di moltiplicare</translation>
+    </message>
+    <message>
+        <source>the other row&apos;s multiplier digit</source>
+        <translation>la cifra dell’altra riga</translation>
+    </message>
+    <message>
+        <source>a slip in the times table</source>
+        <translation>un errore di tabellina</translation>
+    </message>
+    <message>
+        <source>a row left out of the sum</source>
+        <translation>una riga dimenticata nella somma</translation>
+    </message>
+    <message>
+        <source>a digit from the next column</source>
+        <translation>una cifra della colonna accanto</translation>
+    </message>
+    <message>
+        <source>a slip</source>
+        <translation>un errore</translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3 = %4</source>
+        <translation>%1 × %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation>%1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>That was %1.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
+        <translation>Era %1.</translation>
+    </message>
+    <message>
+        <source>That was %1: %2.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>Era %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

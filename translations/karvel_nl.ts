@@ -411,6 +411,64 @@
         <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
         <translation>In dit vakje staat %1.</translation>
     </message>
+    <message>
+        <source>the carry left out</source>
+        <translation>het vergeten onthouden getal</translation>
+    </message>
+    <message>
+        <source>the carry written instead of the digit</source>
+        <translation>het onthouden getal in plaats van het cijfer</translation>
+    </message>
+    <message>
+        <source>the carry added before multiplying</source>
+        <translation>het onthouden getal te vroeg opgeteld</translation>
+    </message>
+    <message>
+        <source>the other row&apos;s multiplier digit</source>
+        <translation>het cijfer van de andere rij</translation>
+    </message>
+    <message>
+        <source>a slip in the times table</source>
+        <translation>een fout in de tafel</translation>
+    </message>
+    <message>
+        <source>a row left out of the sum</source>
+        <translation>een rij vergeten bij het optellen</translation>
+    </message>
+    <message>
+        <source>a digit from the next column</source>
+        <translation>een cijfer uit de kolom ernaast</translation>
+    </message>
+    <message>
+        <source>a slip</source>
+        <translation>een fout</translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3 = %4</source>
+        <translation>%1 × %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation>%1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>That was %1.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
+        <translation>Dat was %1.</translation>
+    </message>
+    <message>
+        <source>That was %1: %2.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>Dat was %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

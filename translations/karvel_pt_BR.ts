@@ -411,6 +411,64 @@
         <extracomment>Said as an answer box gets the focus; %1 is the digit in it.</extracomment>
         <translation>Neste quadradinho está o %1.</translation>
     </message>
+    <message>
+        <source>the carry left out</source>
+        <translation>o “vai um” esquecido</translation>
+    </message>
+    <message>
+        <source>the carry written instead of the digit</source>
+        <translation>o “vai um” escrito no lugar do algarismo</translation>
+    </message>
+    <message>
+        <source>the carry added before multiplying</source>
+        <translation>o “vai um” somado antes de multiplicar</translation>
+    </message>
+    <message>
+        <source>the other row&apos;s multiplier digit</source>
+        <translation>o algarismo da outra linha</translation>
+    </message>
+    <message>
+        <source>a slip in the times table</source>
+        <translation>um erro de tabuada</translation>
+    </message>
+    <message>
+        <source>a row left out of the sum</source>
+        <translation>uma linha esquecida na soma</translation>
+    </message>
+    <message>
+        <source>a digit from the next column</source>
+        <translation>um algarismo da coluna do lado</translation>
+    </message>
+    <message>
+        <source>a slip</source>
+        <translation>um erro</translation>
+    </message>
+    <message>
+        <source>%1 × %2 + %3 = %4</source>
+        <translation>%1 × %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2 + %3 = %4</source>
+        <translation>%1 + %2 + %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>That was %1.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
+        <translation>Foi %1.</translation>
+    </message>
+    <message>
+        <source>That was %1: %2.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>Foi %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TKarvelf1</name>

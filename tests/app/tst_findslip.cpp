@@ -19,7 +19,7 @@ const QString kTask = QStringLiteral("One digit in this problem is a slip.");
 const QString kClickIt = QStringLiteral("Click the digit where it happened.");
 const QString kFollows =
     QStringLiteral("That digit is wrong, but only because of an earlier slip. Look before it.");
-const QString kNamed = QStringLiteral("You wrote 8. You left out the 1 you carried.");
+const QString kNamed = QStringLiteral("That was the carry left out: 4 × 2 + 1 = 9.");
 
 void PressKey(const Window &w, Qt::Key key) {
     QWidget *focus = QApplication::focusWidget();

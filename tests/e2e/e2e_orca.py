@@ -389,7 +389,7 @@ def main(argv):
         say.tab_to(slip, [worked[slip]], named=False)
         say.press("Return on the slip: the right box", ["Return"], list(RIGHT_BOX))
         say.press(f"the right digit {want[slip]}: the slip named", [str(want[slip])],
-                  [RIGHT_DIGIT[0], "You wrote"])
+                  [RIGHT_DIGIT[0], "That was"])
 
         if say.latencies:
             print(f"      replies followed their keys after {min(say.latencies):.2f} to "

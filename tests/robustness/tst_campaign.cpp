@@ -1702,7 +1702,9 @@ QString Campaign::HelpLineFault(const Expected &e) const {
         ok = line == kSlipFollows;
         break;
     case HelpLine::SlipNamed:
-        ok = line.startsWith(QStringLiteral("You wrote %1.").arg(e.paper[kStepBox[e.slipStep]]));
+        // What the slip was, never the classmate's digit as the learner's own.
+        ok = line.startsWith(QStringLiteral("That was ")) &&
+             !line.contains(QStringLiteral("You wrote"));
         break;
     case HelpLine::SlipShown:
         ok =
