@@ -160,24 +160,27 @@ QString HintText::Working(const Step &s, bool replacesEntry) {
 // line, then how to put the digit in over the entry.
 QString HintText::WorkingOverEntry(const Step &s) {
     const QString digit = Num(s.digit);
-    QString sum;
-    if (s.work == Work::Product) {
-        sum = s.carryIn ? tr("%1 × %2 + %3").arg(Num(s.a), Num(s.b), Num(s.carryIn))
-                        : tr("%1 × %2").arg(Num(s.a), Num(s.b));
-    } else if (TwoDigits(s)) {
-        sum = s.carryIn ? tr("%1 + %2 + %3").arg(Num(s.a), Num(s.b), Num(s.carryIn))
-                        : tr("%1 + %2").arg(Num(s.a), Num(s.b));
-    } else if (s.carryIn) {
-        sum = tr("%1 + %2").arg(Num(Lone(s)), Num(s.carryIn));
-    } else {
+    const QString sum = Sum(s);
+    if (sum.isEmpty())
         return tr("Nothing to add in this column. Click the box and type %1. It replaces yours.")
             .arg(digit);
-    }
     //: %1 is a sum such as "3 × 7 + 6", %2 its result; %4 is the digit to type.
     return s.carryOut ? tr("%1 = %2. Carry %3. Click the box and type %4. It replaces yours.")
                             .arg(sum, Num(s.result), Num(s.carryOut), digit)
                       : tr("%1 = %2. Click the box and type %3. It replaces yours.")
                             .arg(sum, Num(s.result), digit);
+}
+
+QString HintText::Sum(const Step &s) {
+    if (s.work == Work::Product)
+        return s.carryIn ? tr("%1 × %2 + %3").arg(Num(s.a), Num(s.b), Num(s.carryIn))
+                         : tr("%1 × %2").arg(Num(s.a), Num(s.b));
+    if (TwoDigits(s))
+        return s.carryIn ? tr("%1 + %2 + %3").arg(Num(s.a), Num(s.b), Num(s.carryIn))
+                         : tr("%1 + %2").arg(Num(s.a), Num(s.b));
+    if (s.carryIn)
+        return tr("%1 + %2").arg(Num(Lone(s)), Num(s.carryIn));
+    return {};
 }
 
 QString HintText::Slip(const Step &s, const Diagnosis &d, const QString &entry, Shift shift) {

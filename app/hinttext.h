@@ -31,6 +31,9 @@ public:
     // The work with its result, e.g. "4 × 7 = 28, plus the 2 you carried = 30"; empty for a
     // column with one digit and no carry, where there is nothing to work out.
     static QString Equation(const PaperMethod::Step &s);
+    // The step's work as one sum without its result, e.g. "3 × 7 + 6"; empty for a column with
+    // one digit and no carry.
+    static QString Sum(const PaperMethod::Step &s);
     // What a wrong entry looks like.
     static QString Slip(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d,
                         const QString &entry, PaperMethod::Shift shift = PaperMethod::Shift::Left);

@@ -65,26 +65,13 @@ QString SlipText::Named(const Step &s, const Diagnosis &d) {
         kind = tr("a slip");
         break;
     }
-    const bool product = s.work == Work::Product;
-    const bool two = s.a != NoDigit && s.b != NoDigit;
-    QString sum;
-    if (product)
-        sum = s.carryIn
-                  ? tr("%1 × %2 + %3 = %4").arg(Num(s.a), Num(s.b), Num(s.carryIn), Num(s.result))
-                  : tr("%1 × %2 = %3").arg(Num(s.a), Num(s.b), Num(s.result));
-    else if (two)
-        sum = s.carryIn
-                  ? tr("%1 + %2 + %3 = %4").arg(Num(s.a), Num(s.b), Num(s.carryIn), Num(s.result))
-                  : tr("%1 + %2 = %3").arg(Num(s.a), Num(s.b), Num(s.result));
-    else if (s.carryIn)
-        sum =
-            tr("%1 + %2 = %3").arg(Num(s.a != NoDigit ? s.a : s.b), Num(s.carryIn), Num(s.result));
+    const QString sum = HintText::Sum(s);
     if (sum.isEmpty())
         //: %1 is a kind of slip, e.g. "the carry left out".
         return tr("That was %1.").arg(kind);
-    //: %1 is a kind of slip, e.g. "the carry left out"; %2 the step worked out, e.g.
+    //: %1 is a kind of slip, e.g. "the carry left out"; %2 = %3 the step worked out, e.g.
     //: "3 × 7 + 6 = 27".
-    return tr("That was %1: %2.").arg(kind, sum);
+    return tr("That was %1: %2 = %3.").arg(kind, sum, Num(s.result));
 }
 
 QString SlipText::Follows() {

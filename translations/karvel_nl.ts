@@ -444,30 +444,14 @@
         <translation>een fout</translation>
     </message>
     <message>
-        <source>%1 × %2 + %3 = %4</source>
-        <translation>%1 × %2 + %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 × %2 = %3</source>
-        <translation>%1 × %2 = %3</translation>
-    </message>
-    <message>
-        <source>%1 + %2 + %3 = %4</source>
-        <translation>%1 + %2 + %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1 + %2 = %3</source>
-        <translation>%1 + %2 = %3</translation>
-    </message>
-    <message>
         <source>That was %1.</source>
         <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
         <translation>Dat was %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>Dat was %1: %2.</translation>
+        <source>That was %1: %2 = %3.</source>
+        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
+        <translation>Dat was %1: %2 = %3.</translation>
     </message>
 </context>
 <context>
