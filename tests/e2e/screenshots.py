@@ -15,13 +15,30 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from karvel_session import Failure, Session, raise_on_signals  # noqa: E402
-from karvel_window import (GERMAN_BOX_NAMES, RIGHT_BOX, RIGHT_DIGIT,  # noqa: E402
-                           STEP_BOXES, Window, expected_digits, translation)
+from karvel_window import (GERMAN_BOX_NAMES, STEP_BOXES, Window,  # noqa: E402
+                           expected_digits, translation)
 
 
 def shoot(window, path):
     window.grab().write_png(path)
     print(f"wrote {path}", flush=True)
+
+
+def mid_problem(w, want, score_line):
+    """Works the first four steps with the mouse and the keys and chooses the fifth box, each
+    move awaited by its score; score_line gives the score's line in the window's language."""
+    score = 0
+    for step, k in enumerate(STEP_BOXES[:5], start=1):
+        w.click_box(k)
+        score += 4
+        w.wait_until(f"choosing the box of step {step}", lambda: w.lines()[2], score_line(score))
+        if step == 5:
+            break
+        w.key(str(want[k]))
+        score += 4
+        w.wait_until(f"the digit of step {step}", lambda: w.lines()[2], score_line(score))
+    w.wait_until("the chosen box painted white", lambda: w.answer_colours()[STEP_BOXES[4]],
+                 (255, 255, 255))
 
 
 def main(argv):
@@ -41,19 +58,7 @@ def main(argv):
         w.wait_until("start-up", lambda: set(w.answer_colours().values()), {(192, 192, 192)})
         shoot(w, os.path.join(out, "start.png"))
         want = expected_digits([int(t) for t in w.problem()])
-        score = 0
-        for step, k in enumerate(STEP_BOXES[:5], start=1):
-            w.click_box(k)
-            score += 4
-            w.wait_until(f"choosing the box of step {step}", w.lines,
-                         (*RIGHT_BOX, f"Score is {score}"))
-            if step == 5:
-                break
-            w.key(str(want[k]))
-            score += 4
-            w.wait_until(f"the digit of step {step}", w.lines, (*RIGHT_DIGIT, f"Score is {score}"))
-        w.wait_until("the chosen box painted white", lambda: w.answer_colours()[STEP_BOXES[4]],
-                     (255, 255, 255))
+        mid_problem(w, want, lambda score: f"Score is {score}")
         shoot(w, os.path.join(out, "mid-problem.png"))
         w.click(w.menu["Quit"])
         session.karvel.wait(timeout=15)
@@ -77,19 +82,7 @@ def german(binary, out):
         w = Window(session, translation(ts), GERMAN_BOX_NAMES)
         w.wait_until("start-up", lambda: set(w.answer_colours().values()), {(192, 192, 192)})
         want = expected_digits([int(t) for t in w.problem()], german=True)
-        score = 0
-        for step, k in enumerate(STEP_BOXES[:5], start=1):
-            w.click_box(k)
-            score += 4
-            w.wait_until(f"choosing the box of step {step}", lambda: w.lines()[2],
-                         f"Punkte: {score}")
-            if step == 5:
-                break
-            w.key(str(want[k]))
-            score += 4
-            w.wait_until(f"the digit of step {step}", lambda: w.lines()[2], f"Punkte: {score}")
-        w.wait_until("the chosen box painted white", lambda: w.answer_colours()[STEP_BOXES[4]],
-                     (255, 255, 255))
+        mid_problem(w, want, lambda score: f"Punkte: {score}")
         shoot(w, os.path.join(out, "german-worksheet.png"))
         w.click(w.menu["Quit"])
         session.karvel.wait(timeout=15)
