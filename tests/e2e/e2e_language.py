@@ -17,7 +17,6 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from karvel_session import Session, raise_on_signals  # noqa: E402
-from karvel_session import centre  # noqa: E402
 from karvel_window import (GERMAN_BOX_NAMES, STEP_BOXES, VERSION, Checks,  # noqa: E402
                            Window, expected_digits, translation)
 
@@ -59,16 +58,8 @@ def main(argv):
 
         c.phase("the German worksheet on the screen")
         c.expect("the sign between the factors", "·", lambda: w.a.name(w.sign))
-        mid = {k: centre(w.box_rect(k))[0] for k in range(1, 16)}
-        top = {k: w.box_rect(k)[1] for k in range(1, 16)}
-        c.expect("the factors on one line", {top[1]}, lambda: {top[k] for k in range(1, 6)},
-                 timeout=0)
-        c.expect("the sign between the multiplicand and the multiplier", True,
-                 lambda: mid[3] < centre(w.a.extents(w.sign))[0] < mid[4], timeout=0)
-        c.expect("the upper row ending under the multiplier's tens", True,
-                 lambda: abs(mid[8] - mid[4]) <= 1, timeout=0)
-        c.expect("the lower row ending under its ones", True,
-                 lambda: abs(mid[11] - mid[5]) <= 1 and abs(mid[15] - mid[5]) <= 1, timeout=0)
+        for what, holds, seen in w.german_layout():
+            c.verify(what, holds, seen)
 
         c.phase("the rest of the problem in the German order")
         score = 8

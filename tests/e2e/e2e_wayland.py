@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The real karvel on Wayland with no X server: on a headless weston it must come up natively and
-show the worksheet (white problem boxes, silver answer boxes) in weston-screenshooter's picture.
+show the worksheet (white problem boxes, silver answer boxes) in weston-screenshooter's picture:
+in English the factors stacked, in German (LANGUAGE=de) on one line.
 Where it cannot start (a Wayland-only session without the Wayland plugin or without a
 compositor, an unknown QT_QPA_PLATFORM) it must say so in one line, naming the package, and exit with status 1.
 
@@ -13,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from operator import not_
 
 # Run from the source tree: leave no __pycache__ in it.
 sys.dont_write_bytecode = True
@@ -29,13 +31,13 @@ PLATFORMS = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms"
 
 
 def boxes_of(picture, colour):
-    """How many box-sized areas of exactly this colour the picture holds: connected areas at
-    least half a box across and high."""
+    """The box-sized areas of exactly this colour in the picture, as (left, top, width, height):
+    connected areas at least half a box across and high."""
     w, h = picture.width, picture.height
     rgb = picture.rgb
     want = bytes(colour)
     seen = bytearray(w * h)
-    found = 0
+    found = []
     for start in range(w * h):
         if seen[start] or rgb[start * 3:start * 3 + 3] != want:
             continue
@@ -51,7 +53,7 @@ def boxes_of(picture, colour):
                     stack.append(n)
         bw, bh = right - left + 1, bottom - top + 1
         if BOX_SIZE[0] // 2 <= bw <= BOX_SIZE[0] and BOX_SIZE[1] // 2 <= bh <= BOX_SIZE[1]:
-            found += 1
+            found.append((left, top, bw, bh))
     return found
 
 
@@ -121,29 +123,45 @@ def main(argv):
             if not os.access(tool, os.X_OK):
                 raise Failure(f"{tool} is missing; scripts/setup installs it")
         weston.start()
-        log_path = os.path.join(workdir, "karvel.log")
-        with open(log_path, "wb") as log:
-            karvel = subprocess.Popen([binary], env=weston.env(QT_QPA_PLATFORM="wayland"),
-                                      stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                      start_new_session=True)
         shots = os.path.join(workdir, "shots")
         os.makedirs(shots)
+        log_path = os.path.join(workdir, "karvel.log")
+        for language, lines in ((None, 2), ("de", 1)):
+            env = weston.env(QT_QPA_PLATFORM="wayland")
+            for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+                env.pop(name, None)
+            env.update(LANG="C.UTF-8", **({"LANGUAGE": language} if language else {}))
+            with open(log_path, "wb") as log:
+                karvel = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
+                                          stdout=log, stderr=log, start_new_session=True)
 
-        def worksheet():
-            if karvel.poll() is not None:
-                return ("ended", karvel.returncode)
-            _, picture = weston.screenshot(shots)
-            return (boxes_of(picture, WHITE), boxes_of(picture, SILVER))
+            def worksheet():
+                if karvel.poll() is not None:
+                    return ("ended", karvel.returncode)
+                _, picture = weston.screenshot(shots)
+                return (boxes_of(picture, WHITE), boxes_of(picture, SILVER))
 
-        ok, seen = poll(worksheet, lambda c: c[0] != "ended" and c[0] >= 5 and c[1] >= 10,
-                        WAIT * 2, interval=0.3)
-        expect("karvel runs natively on Wayland and shows the worksheet", ok,
-               f"white and silver boxes seen {seen}; karvel's output:\n"
-               + open(log_path, errors="replace").read()[-2000:])
-        if len(argv) == 3:
-            os.makedirs(argv[2], exist_ok=True)
-            shutil.copy(weston.screenshot(shots)[0], os.path.join(argv[2], "wayland.png"))
-        _kill_group(karvel)
+            ok, seen = poll(worksheet,
+                            lambda c: c[0] != "ended" and len(c[0]) == 5 and len(c[1]) == 10,
+                            WAIT * 2, interval=0.3)
+            what = "in German" if language else "in English"
+            expect(f"karvel runs natively on Wayland and shows the worksheet {what}", ok,
+                   f"white and silver boxes seen {seen}; karvel's output:\n"
+                   + open(log_path, errors="replace").read()[-2000:])
+            if ok:
+                tops = sorted({top for _, top, _, _ in seen[0]})
+                expect(f"... the five problem boxes on {lines} line{'s' * (lines > 1)}",
+                       len(tops) == lines, f"the white boxes {seen[0]}")
+            if len(argv) == 3:
+                os.makedirs(argv[2], exist_ok=True)
+                shutil.copy(weston.screenshot(shots)[0],
+                            os.path.join(argv[2], f"wayland-{language or 'en'}.png"))
+            _kill_group(karvel)
+            # weston takes the window off the screen a moment after its program has ended.
+            gone, seen = poll(lambda: boxes_of(weston.screenshot(shots)[1], SILVER), not_,
+                              WAIT, interval=0.3)
+            expect(f"... and its window is gone once karvel {what} has ended", gone,
+                   f"silver boxes still seen {seen}")
 
         # A system without qt6-wayland: a copy of karvel whose qt.conf points at a plugin
         # folder that has only the X11 plugin.

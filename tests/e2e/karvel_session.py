@@ -140,8 +140,9 @@ class XServer:
 class Karvel:
     """The real binary, inside its own dbus-run-session, with Qt's accessibility bridge on."""
 
-    def __init__(self, binary, display, workdir, language, env=None):
+    def __init__(self, binary, display, workdir, language, env=None, args=()):
         self.binary = binary
+        self.args = list(args)
         self.language = language
         self.display = display
         self.extra_env = env or {}
@@ -174,7 +175,7 @@ class Karvel:
             env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
             with open(self.log_path, "wb") as log:
                 self.proc = subprocess.Popen(
-                    [self.binary], env=env, stdin=subprocess.DEVNULL, stdout=log,
+                    [self.binary, *self.args], env=env, stdin=subprocess.DEVNULL, stdout=log,
                     stderr=subprocess.STDOUT, start_new_session=True)
             self.bus_address = bus_address
             return self
@@ -183,10 +184,10 @@ class Karvel:
         # status dbus-run-session ends with is karvel's own. bash, because the pipe's descriptor
         # may have two digits.
         script = f'printf "%s\\n" "$DBUS_SESSION_BUS_ADDRESS" >&{write_end}; ' \
-                 f'exec {write_end}>&-; exec "$0"'
+                 f'exec {write_end}>&-; exec "$0" "$@"'
         with open(self.log_path, "wb") as log:
             self.proc = subprocess.Popen(
-                [DBUS_RUN_SESSION, "--", "/bin/bash", "-c", script, self.binary],
+                [DBUS_RUN_SESSION, "--", "/bin/bash", "-c", script, self.binary, *self.args],
                 pass_fds=(write_end,), env=env, stdin=subprocess.DEVNULL, stdout=log,
                 stderr=subprocess.STDOUT, start_new_session=True)
         os.close(write_end)
@@ -492,12 +493,14 @@ class Session:
     """Xvfb, then karvel inside its own session bus, then its accessibility tree; stop() ends all
     of them and is safe to call at any point."""
 
-    def __init__(self, binary, language=None, env=None):
+    def __init__(self, binary, language=None, env=None, args=()):
         """language: the value of LANGUAGE for karvel, e.g. "de"; None for the C locale. env:
-        variables karvel gets besides its session's own (a desktop's settings, say)."""
+        variables karvel gets besides its session's own (a desktop's settings, say). args: its
+        command line's options."""
         self.binary = os.path.abspath(binary)
         self.language = language
         self.env = env
+        self.args = args
         self.workdir = tempfile.mkdtemp(prefix="karvel-e2e-")
         self.xserver = XServer(os.path.join(self.workdir, "xvfb.log"))
         self.karvel = None
@@ -516,8 +519,8 @@ class Session:
         display = self.xserver.display
         self.input = Input(display)
         self.screen = Screen(display)
-        self.karvel = Karvel(self.binary, display, self.workdir, self.language,
-                             self.env).start()
+        self.karvel = Karvel(self.binary, display, self.workdir, self.language, self.env,
+                             self.args).start()
         self.a11y = Accessibility(display, self.karvel.bus_address, startup_timeout)
         self.a11y.find_application("Karvel", self.karvel, startup_timeout)
         return self

@@ -168,6 +168,26 @@ class Window:
             return "panel"
         return f"mixed (worksheet parts showing {worksheet}, memo and button showing {panel})"
 
+    def german_layout(self):
+        """The German worksheet as the screen shows it: (what, holds, what was seen) for the
+        factors on one line with the sign between them, the upper row ending under the
+        multiplier's tens and the lower row and the answer under its ones, a pixel of rounding
+        allowed at any font size."""
+        rects = {k: self.box_rect(k) for k in range(1, 16)}
+        mid = {k: centre(r)[0] for k, r in rects.items()}
+        tops = [rects[k][1] for k in range(1, 6)]
+        sign = centre(self.a.extents(self.sign))[0]
+        return [
+            ("the factors on one line", len(set(tops)) == 1, f"tops {tops}"),
+            ("the sign between the multiplicand and the multiplier", mid[3] < sign < mid[4],
+             f"sign at {sign}, boxes 3 and 4 at {mid[3]}, {mid[4]}"),
+            ("the upper row ending under the multiplier's tens", abs(mid[8] - mid[4]) <= 1,
+             f"{mid[8]} under {mid[4]}"),
+            ("the lower row and the answer ending under its ones",
+             abs(mid[11] - mid[5]) <= 1 and abs(mid[15] - mid[5]) <= 1,
+             f"{mid[11]} and {mid[15]} under {mid[5]}"),
+        ]
+
     # What the screen shows.
     def grab(self):
         x, y, w, h = self.a.extents(self.frame)
