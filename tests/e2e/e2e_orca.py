@@ -4,7 +4,8 @@ to the step's box, Return to choose it, the digit; one wrong box, one wrong digi
 text holds a working (heard with its signs in words), Tab back onto a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
 step and a slip named there without F1, F2 to be shown the rest and the part-done problem after
 it, the information panel opened from the menu and closed with its button, and F3's problem with
-one slip found and mended. After every key the check reads what Orca spoke since and finds each
+one slip found and mended; then a German learner's karvel, whose German worksheet is heard by
+its rows while its first four steps are worked. After every key the check reads what Orca spoke since and finds each
 reply of the window there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
@@ -26,9 +27,13 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from karvel_session import Failure, poll, raise_on_signals  # noqa: E402
-from karvel_window import (BOX_NAMES, COMPLETED, RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES,  # noqa: E402
-                           WRONG_BOX, WRONG_DIGIT, Checks, Window, expected_digits)
+from karvel_window import (BOX_NAMES, COMPLETED, GERMAN_BOX_NAMES, RIGHT_BOX,  # noqa: E402
+                           RIGHT_DIGIT, STEP_BOXES, WRONG_BOX, WRONG_DIGIT, Checks, Window,
+                           expected_digits, translation)
 from orca_session import OrcaSession  # noqa: E402
+
+GERMAN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations",
+                      "karvel_de.ts")
 
 # A reply should follow its key within about a second; this leaves room for a busy machine.
 SPEECH_WAIT = 4.0
@@ -96,8 +101,9 @@ def in_order(spoken, replies):
 
 
 class Listener:
-    def __init__(self, checks, session, window):
+    def __init__(self, checks, session, window, box_names=BOX_NAMES):
         self.c, self.s, self.w = checks, session, window
+        self.names = box_names
         self.latencies = []
 
     def press(self, what, keys, replies, timeout=SPEECH_WAIT, mark=None):
@@ -151,9 +157,9 @@ class Listener:
             raise Failure("no box has the focus")
         forwards = (k - here) % 15
         key, presses = ("Tab", forwards) if forwards <= 7 else ("shift+Tab", 15 - forwards)
-        self.press(f"{presses} x {key} from Edit{here} to {BOX_NAMES[k]!r}", [key] * presses,
-                   [BOX_NAMES[k], *replies] if named else list(replies))
-        self.c.expect(f"... {BOX_NAMES[k]!r} has the focus", k, self.focused_box)
+        self.press(f"{presses} x {key} from Edit{here} to {self.names[k]!r}", [key] * presses,
+                   [self.names[k], *replies] if named else list(replies))
+        self.c.expect(f"... {self.names[k]!r} has the focus", k, self.focused_box)
 
 
 def carries_passed(d):
@@ -390,6 +396,33 @@ def main(argv):
         say.press("Return on the slip: the right box", ["Return"], list(RIGHT_BOX))
         say.press(f"the right digit {want[slip]}: the slip named", [str(want[slip])],
                   [RIGHT_DIGIT[0], "That was"])
+
+        # A German learner's karvel: the German worksheet, its boxes heard by the German rows
+        # they stand in while the first row and the first box of the second are worked.
+        checks.phase("the German worksheet")
+        mark = len(session.speech.spoken())
+        session.start_karvel("de")
+        tr = translation(GERMAN)
+        w = Window(session, tr, GERMAN_BOX_NAMES)
+        german = Listener(checks, session, w,
+                          {k: tr(name) for k, name in GERMAN_BOX_NAMES.items()})
+        problem = w.problem()
+        german.press("start-up in German", [],
+                     [tr("Welcome to the long multiplication helper!"),
+                      tr("Click on the box which should be done first."),
+                      f"{''.join(problem[:3])} mal {''.join(problem[3:])}", "Punkte: 0"],
+                     timeout=START_WAIT, mark=mark)
+        want = expected_digits([int(t) for t in problem], german=True)
+        score = 0
+        for step, k in enumerate(STEP_BOXES[:4], start=1):
+            german.tab_to(k, [])
+            score += 4
+            german.press(f"step {step}: Return", ["Return"],
+                         [tr(RIGHT_BOX[0]), tr(RIGHT_BOX[1]), f"Punkte: {score}"])
+            score += 4
+            german.press(f"step {step}: the digit {want[k]}", [str(want[k])],
+                         [tr(RIGHT_DIGIT[0]), f"Punkte: {score}"])
+        say.latencies += german.latencies
 
         if say.latencies:
             print(f"      replies followed their keys after {min(say.latencies):.2f} to "

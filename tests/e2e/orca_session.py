@@ -163,7 +163,7 @@ class OrcaSession:
         self.binary = os.path.abspath(binary)
         self.workdir = workdir
         self.xserver = XServer(os.path.join(workdir, "xvfb.log"))
-        self.bus = self.karvel = self.a11y = self.input = self.speech = None
+        self.bus = self.karvel = self.a11y = self.input = self.speech = self.env = None
         self.helpers = []
         self.orca = None
         self.orca_log_from = 0
@@ -206,11 +206,32 @@ class OrcaSession:
         self._spawn("speech-dispatcher", [SPEECH_DISPATCHER, "-s", "-t", "0"], env)
         self.speech = SpeechLog(os.path.join(self.workdir, "orca-debug.log"))
         self._start_orca(env, timeout)
-        self.karvel = Karvel(self.binary, display, self.workdir, None).start(
-            bus_address=self.bus.address, env=env)
+        self.env = env
         self.a11y = Accessibility(display, self.bus.address, timeout)
+        return self.start_karvel(None, timeout)
+
+    def start_karvel(self, language, timeout=40.0):
+        """Starts karvel in this session with LANGUAGE set to language (None for the C locale),
+        once the one started before has ended and left the accessibility tree."""
+        if self.karvel is not None:
+            self.karvel.stop()
+            ok, _ = poll(self._karvel_in_tree, lambda there: not there, timeout)
+            if not ok:
+                raise Failure(f"the ended karvel was still in the accessibility tree after "
+                              f"{timeout:.0f} s")
+        self.karvel = Karvel(self.binary, self.xserver.display, self.workdir, language).start(
+            bus_address=self.bus.address, env=self.env)
         self.a11y.find_application("Karvel", self.karvel, timeout)
         return self
+
+    def _karvel_in_tree(self):
+        desktop = self.a11y.pyatspi.Registry.getDesktop(0)
+        desktop.clearCache()
+        try:
+            return any(app is not None and app.name == "Karvel"
+                       for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)))
+        except Exception:  # noqa: BLE001 (an application leaving the bus as it is read)
+            return True
 
     def _start_orca(self, env, timeout):
         """Starts Orca once no other Orca of this user runs, waiting OTHER_ORCA_WAIT at most for
