@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab
-to the step's box, Return to choose it, the digit; one wrong box, one wrong digit, a slip whose
-text holds a working (heard with its signs in words), Tab back onto a filled box, "New problem" through Alt and Return, F1 for hints on the new problem's first
-step and a slip named there without F1, F2 to be shown the rest and the part-done problem after
-it, the information panel opened from the menu and closed with its button, and F3's problem with
-one slip found and mended; then a German learner's karvel, whose German worksheet is heard by
-its rows while its first four steps are worked. After every key the check reads what Orca spoke since and finds each
-reply of the window there, in order.
+"""A whole problem worked with the keyboard alone while the real Orca screen reader listens: Tab to
+the step's box, Return to choose it, the digit; one wrong box, one wrong digit, a slip whose text
+holds a working (heard with its signs in words), Tab back onto a filled box, "New problem" through
+Alt and Return, F1 for hints on the new problem's first step and a slip named there without F1, F2
+to be shown the rest and the part-done problem after it, the information panel opened from the menu
+and closed with its button, and F3's problem with one slip found and mended; then a German
+learner's karvel, whose German worksheet is heard by its rows while its first four steps are
+worked. After every key the check reads what Orca spoke since and finds each reply of the window
+there, in order.
 
 Usage: /usr/bin/python3 e2e_orca.py PATH/TO/karvel
 
