@@ -2,6 +2,7 @@
 #include "fit.h"
 #include "testmain.h"
 #include "window.h"
+#include "worksheet.h"
 
 #include <QAccessible>
 
@@ -63,6 +64,8 @@ class TstApp : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { ChooseWorksheet(nullptr); }
+
     void startUp() {
         Window w;
         QVERIFY(w.ok);
@@ -270,7 +273,16 @@ private slots:
                  qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
     }
 
+    // The boxes keep their reading order on every worksheet, and so does the tab order.
+    void tabVisitsTheBoxesInOrder_data() {
+        QTest::addColumn<QString>("worksheet");
+        QTest::newRow("English") << "";
+        QTest::newRow("German") << "de";
+    }
     void tabVisitsTheBoxesInOrder() {
+        QFETCH(QString, worksheet);
+        if (!worksheet.isEmpty())
+            ChooseWorksheet(FindWorksheet(worksheet));
         Window w;
         QVERIFY(w.ok);
         w->Edit1->setFocus();
@@ -296,13 +308,19 @@ private slots:
     void resize_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("panelOpen");
-        QTest::newRow("wider, worksheet") << 600 << false;
-        QTest::newRow("wider, panel open") << 600 << true;
-        QTest::newRow("narrower") << 250 << false;
+        QTest::addColumn<QString>("worksheet");
+        QTest::newRow("wider, worksheet") << 600 << false << "";
+        QTest::newRow("wider, panel open") << 600 << true << "";
+        QTest::newRow("narrower") << 250 << false << "";
+        QTest::newRow("German, wider") << 600 << false << "de";
+        QTest::newRow("German, narrower, panel open") << 250 << true << "de";
     }
     void resize() {
         QFETCH(int, width);
         QFETCH(bool, panelOpen);
+        QFETCH(QString, worksheet);
+        if (!worksheet.isEmpty())
+            ChooseWorksheet(FindWorksheet(worksheet));
         Window w;
         QVERIFY(w.ok);
         if (panelOpen)
