@@ -153,36 +153,70 @@ class TstMethod : public QObject {
     Q_OBJECT
 
 private slots:
+    // The ten steps on each worksheet: the German upper row multiplies by the tens and ends in
+    // the tens column, the lower row by the ones; the answer is the same. Each step keeps its box.
     void steps_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
         QTest::addColumn<int>("multiplicand");
         QTest::addColumn<int>("multiplier");
         QTest::addColumn<QString>("worked");
         QTest::newRow("147 x 32: carries in both rows and in the tens of the sum")
-            << 147 << 32 << "14/4/1 9/9/0 2/2/0 21/1/2 14/4/1 4/4/0 4/4/0 10/0/1 7/7/0 4/4/0";
+            << &EnglishLayout << 147 << 32
+            << "14/4/1 9/9/0 2/2/0 21/1/2 14/4/1 4/4/0 4/4/0 10/0/1 7/7/0 4/4/0";
         QTest::newRow("111 x 11 carries nothing")
-            << 111 << 11 << "1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 2/2/0 2/2/0 1/1/0";
+            << &EnglishLayout << 111 << 11
+            << "1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 2/2/0 2/2/0 1/1/0";
         QTest::newRow("123 x 68 carries wherever a step can, into the thousands too")
-            << 123 << 68 << "24/4/2 18/8/1 9/9/0 18/8/1 13/3/1 7/7/0 4/4/0 16/6/1 13/3/1 8/8/0";
+            << &EnglishLayout << 123 << 68
+            << "24/4/2 18/8/1 9/9/0 18/8/1 13/3/1 7/7/0 4/4/0 16/6/1 13/3/1 8/8/0";
         QTest::newRow("100 x 11: zeros are digits like any other")
-            << 100 << 11 << "0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 1/1/0";
+            << &EnglishLayout << 100 << 11
+            << "0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 1/1/0";
         QTest::newRow("245 x 34: a product and a sum of exactly ten")
-            << 245 << 34 << "20/0/2 18/8/1 9/9/0 15/5/1 13/3/1 7/7/0 0/0/0 13/3/1 13/3/1 8/8/0";
+            << &EnglishLayout << 245 << 34
+            << "20/0/2 18/8/1 9/9/0 15/5/1 13/3/1 7/7/0 0/0/0 13/3/1 13/3/1 8/8/0";
+        QTest::newRow("German, 147 x 32: 441 over 294, the sum's tens carry")
+            << &GermanLayout << 147 << 32
+            << "21/1/2 14/4/1 4/4/0 14/4/1 9/9/0 2/2/0 4/4/0 10/0/1 7/7/0 4/4/0";
+        QTest::newRow("German, 111 x 11 carries nothing")
+            << &GermanLayout << 111 << 11
+            << "1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 2/2/0 2/2/0 1/1/0";
+        QTest::newRow("German, 123 x 68: 738 over 984")
+            << &GermanLayout << 123 << 68
+            << "18/8/1 13/3/1 7/7/0 24/4/2 18/8/1 9/9/0 4/4/0 16/6/1 13/3/1 8/8/0";
+        QTest::newRow("German, 100 x 11: zeros are digits like any other")
+            << &GermanLayout << 100 << 11
+            << "0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 1/1/0";
+        QTest::newRow(
+            "German, 245 x 34: 735 over 980, a product of exactly twenty in the lower row")
+            << &GermanLayout << 245 << 34
+            << "15/5/1 13/3/1 7/7/0 20/0/2 18/8/1 9/9/0 0/0/0 13/3/1 13/3/1 8/8/0";
     }
     void steps() {
+        QFETCH(const WorksheetLayout *, layout);
         QFETCH(int, multiplicand);
         QFETCH(int, multiplier);
         QFETCH(QString, worked);
-        const Steps steps = WorkOut({multiplicand, multiplier});
+        const Problem problem{multiplicand, multiplier};
+        const Steps steps = WorkOut(problem, *layout);
         QCOMPARE(Worked(steps), worked);
+        QCOMPARE(Boxes(steps), QStringLiteral("8 7 6 11 10 9 15 14 13 12"));
+        QCOMPARE(Columns(steps), layout == &GermanLayout ? QStringLiteral("T H M O T H O T H M")
+                                                         : QStringLiteral("O T H T H M O T H M"));
         // Each carry is the next step's, within a row and along the answer.
         for (int i : {0, 1, 3, 4, 6, 7, 8})
             QCOMPARE(steps[std::size_t(i + 1)].carryIn, steps[std::size_t(i)].carryOut);
         for (int i : {0, 3, 6})
             QCOMPARE(steps[std::size_t(i)].carryIn, 0);
+        // The same answer, digit for digit, on every worksheet.
+        const Steps english = WorkOut(problem);
+        for (std::size_t i = 6; i < steps.size(); ++i)
+            QCOMPARE(steps[i].digit, english[i].digit);
     }
 
-    // Where each step stands on the worksheet and what it works with, for 147 x 32.
+    // Where each step of 147 x 32 stands on each worksheet and what it works with.
     void places_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("box");
         QTest::addColumn<Row>("row");
@@ -190,27 +224,50 @@ private slots:
         QTest::addColumn<Work>("work");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::newRow("1: 7 x 2") << 1 << 8 << Row::First << Column::Ones << Work::Product << 7
-                                  << 2;
-        QTest::newRow("2: 4 x 2") << 2 << 7 << Row::First << Column::Tens << Work::Product << 4
-                                  << 2;
-        QTest::newRow("3: 1 x 2") << 3 << 6 << Row::First << Column::Hundreds << Work::Product << 1
-                                  << 2;
+        QTest::newRow("1: 7 x 2") << &EnglishLayout << 1 << 8 << Row::First << Column::Ones
+                                  << Work::Product << 7 << 2;
+        QTest::newRow("2: 4 x 2") << &EnglishLayout << 2 << 7 << Row::First << Column::Tens
+                                  << Work::Product << 4 << 2;
+        QTest::newRow("3: 1 x 2") << &EnglishLayout << 3 << 6 << Row::First << Column::Hundreds
+                                  << Work::Product << 1 << 2;
         QTest::newRow("4: 7 x 3 in the tens column")
-            << 4 << 11 << Row::Second << Column::Tens << Work::Product << 7 << 3;
-        QTest::newRow("5: 4 x 3") << 5 << 10 << Row::Second << Column::Hundreds << Work::Product
-                                  << 4 << 3;
-        QTest::newRow("6: 1 x 3") << 6 << 9 << Row::Second << Column::Thousands << Work::Product
-                                  << 1 << 3;
-        QTest::newRow("7: the 4 alone")
-            << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << 4 << NoDigit;
-        QTest::newRow("8: 9 + 1") << 8 << 14 << Row::Answer << Column::Tens << Work::Sum << 9 << 1;
-        QTest::newRow("9: 2 + 4") << 9 << 13 << Row::Answer << Column::Hundreds << Work::Sum << 2
-                                  << 4;
-        QTest::newRow("10: the 4 and the carry")
-            << 10 << 12 << Row::Answer << Column::Thousands << Work::Sum << NoDigit << 4;
+            << &EnglishLayout << 4 << 11 << Row::Second << Column::Tens << Work::Product << 7 << 3;
+        QTest::newRow("5: 4 x 3") << &EnglishLayout << 5 << 10 << Row::Second << Column::Hundreds
+                                  << Work::Product << 4 << 3;
+        QTest::newRow("6: 1 x 3") << &EnglishLayout << 6 << 9 << Row::Second << Column::Thousands
+                                  << Work::Product << 1 << 3;
+        QTest::newRow("7: the 4 alone") << &EnglishLayout << 7 << 15 << Row::Answer << Column::Ones
+                                        << Work::Sum << 4 << NoDigit;
+        QTest::newRow("8: 9 + 1") << &EnglishLayout << 8 << 14 << Row::Answer << Column::Tens
+                                  << Work::Sum << 9 << 1;
+        QTest::newRow("9: 2 + 4") << &EnglishLayout << 9 << 13 << Row::Answer << Column::Hundreds
+                                  << Work::Sum << 2 << 4;
+        QTest::newRow("10: the 4 and the carry") << &EnglishLayout << 10 << 12 << Row::Answer
+                                                 << Column::Thousands << Work::Sum << NoDigit << 4;
+        QTest::newRow("German 1: 7 x 3 under the 3")
+            << &GermanLayout << 1 << 8 << Row::First << Column::Tens << Work::Product << 7 << 3;
+        QTest::newRow("German 2: 4 x 3")
+            << &GermanLayout << 2 << 7 << Row::First << Column::Hundreds << Work::Product << 4 << 3;
+        QTest::newRow("German 3: 1 x 3") << &GermanLayout << 3 << 6 << Row::First
+                                         << Column::Thousands << Work::Product << 1 << 3;
+        QTest::newRow("German 4: 7 x 2 under the 2, one column further right")
+            << &GermanLayout << 4 << 11 << Row::Second << Column::Ones << Work::Product << 7 << 2;
+        QTest::newRow("German 5: 4 x 2")
+            << &GermanLayout << 5 << 10 << Row::Second << Column::Tens << Work::Product << 4 << 2;
+        QTest::newRow("German 6: 1 x 2") << &GermanLayout << 6 << 9 << Row::Second
+                                         << Column::Hundreds << Work::Product << 1 << 2;
+        QTest::newRow("German 7: the lower row's 4 alone")
+            << &GermanLayout << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << NoDigit << 4;
+        QTest::newRow("German 8: 1 + 9")
+            << &GermanLayout << 8 << 14 << Row::Answer << Column::Tens << Work::Sum << 1 << 9;
+        QTest::newRow("German 9: 4 + 2")
+            << &GermanLayout << 9 << 13 << Row::Answer << Column::Hundreds << Work::Sum << 4 << 2;
+        QTest::newRow("German 10: the upper row's 4 and the carry")
+            << &GermanLayout << 10 << 12 << Row::Answer << Column::Thousands << Work::Sum << 4
+            << NoDigit;
     }
     void places() {
+        QFETCH(const WorksheetLayout *, layout);
         QFETCH(int, number);
         QFETCH(int, box);
         QFETCH(Row, row);
@@ -218,7 +275,7 @@ private slots:
         QFETCH(Work, work);
         QFETCH(int, a);
         QFETCH(int, b);
-        const Step s = WorkOut({147, 32})[std::size_t(number - 1)];
+        const Step s = WorkOut({147, 32}, *layout)[std::size_t(number - 1)];
         QCOMPARE(s.number, number);
         QCOMPARE(s.box, box);
         QCOMPARE(s.row, row);
@@ -232,6 +289,10 @@ private slots:
             QCOMPARE(problem.MultiplicandDigit(s.multiplicandColumn), a);
             QCOMPARE(s.multiplierColumn == Column::Ones ? 2 : 3, b);
         }
+        // The layout answers the window's questions the same way the step does.
+        QCOMPARE(layout->StepBox(number), box);
+        QCOMPARE(layout->StepOfBox(box), number);
+        QCOMPARE(layout->Box(row, column), box);
     }
 
     // Most rows: 123 x 68, whose rows are 984 and 738 (written from the tens), 8364. Others:
@@ -418,93 +479,6 @@ private slots:
                              Mistake::CarryAddedBeforeMultiplying, Mistake::OtherMultiplierDigit,
                              Mistake::WrongColumn, Mistake::OneRowOnly, Mistake::FactSlip})
             QVERIFY2(seen.count(kind), QByteArray::number(int(kind)));
-    }
-
-    // The German worksheet: the upper row multiplies by the tens and ends in the tens column,
-    // the lower row by the ones; the answer is the same. Each step keeps its box.
-    void germanSteps_data() {
-        QTest::addColumn<int>("multiplicand");
-        QTest::addColumn<int>("multiplier");
-        QTest::addColumn<QString>("worked");
-        QTest::newRow("147 x 32: 441 over 294, the sum's tens carry")
-            << 147 << 32 << "21/1/2 14/4/1 4/4/0 14/4/1 9/9/0 2/2/0 4/4/0 10/0/1 7/7/0 4/4/0";
-        QTest::newRow("111 x 11 carries nothing")
-            << 111 << 11 << "1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 1/1/0 2/2/0 2/2/0 1/1/0";
-        QTest::newRow("123 x 68: 738 over 984")
-            << 123 << 68 << "18/8/1 13/3/1 7/7/0 24/4/2 18/8/1 9/9/0 4/4/0 16/6/1 13/3/1 8/8/0";
-        QTest::newRow("100 x 11: zeros are digits like any other")
-            << 100 << 11 << "0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 0/0/0 0/0/0 1/1/0 1/1/0";
-        QTest::newRow("245 x 34: 735 over 980, a product of exactly twenty in the lower row")
-            << 245 << 34 << "15/5/1 13/3/1 7/7/0 20/0/2 18/8/1 9/9/0 0/0/0 13/3/1 13/3/1 8/8/0";
-    }
-    void germanSteps() {
-        QFETCH(int, multiplicand);
-        QFETCH(int, multiplier);
-        QFETCH(QString, worked);
-        const Problem problem{multiplicand, multiplier};
-        const Steps steps = WorkOut(problem, GermanLayout);
-        QCOMPARE(Worked(steps), worked);
-        QCOMPARE(Boxes(steps), QStringLiteral("8 7 6 11 10 9 15 14 13 12"));
-        QCOMPARE(Columns(steps), QStringLiteral("T H M O T H O T H M"));
-        for (int i : {0, 1, 3, 4, 6, 7, 8})
-            QCOMPARE(steps[std::size_t(i + 1)].carryIn, steps[std::size_t(i)].carryOut);
-        for (int i : {0, 3, 6})
-            QCOMPARE(steps[std::size_t(i)].carryIn, 0);
-        // The same answer, digit for digit, as the English worksheet's.
-        const Steps english = WorkOut(problem);
-        for (std::size_t i = 6; i < steps.size(); ++i)
-            QCOMPARE(steps[i].digit, english[i].digit);
-    }
-
-    // Where each step of 147 x 32 stands on the German worksheet and what it works with.
-    void germanPlaces_data() {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<Row>("row");
-        QTest::addColumn<Column>("column");
-        QTest::addColumn<Work>("work");
-        QTest::addColumn<int>("a");
-        QTest::addColumn<int>("b");
-        QTest::newRow("1: 7 x 3 under the 3")
-            << 1 << 8 << Row::First << Column::Tens << Work::Product << 7 << 3;
-        QTest::newRow("2: 4 x 3") << 2 << 7 << Row::First << Column::Hundreds << Work::Product << 4
-                                  << 3;
-        QTest::newRow("3: 1 x 3") << 3 << 6 << Row::First << Column::Thousands << Work::Product << 1
-                                  << 3;
-        QTest::newRow("4: 7 x 2 under the 2, one column further right")
-            << 4 << 11 << Row::Second << Column::Ones << Work::Product << 7 << 2;
-        QTest::newRow("5: 4 x 2") << 5 << 10 << Row::Second << Column::Tens << Work::Product << 4
-                                  << 2;
-        QTest::newRow("6: 1 x 2") << 6 << 9 << Row::Second << Column::Hundreds << Work::Product << 1
-                                  << 2;
-        QTest::newRow("7: the lower row's 4 alone")
-            << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << NoDigit << 4;
-        QTest::newRow("8: 1 + 9") << 8 << 14 << Row::Answer << Column::Tens << Work::Sum << 1 << 9;
-        QTest::newRow("9: 4 + 2") << 9 << 13 << Row::Answer << Column::Hundreds << Work::Sum << 4
-                                  << 2;
-        QTest::newRow("10: the upper row's 4 and the carry")
-            << 10 << 12 << Row::Answer << Column::Thousands << Work::Sum << 4 << NoDigit;
-    }
-    void germanPlaces() {
-        QFETCH(int, number);
-        QFETCH(int, box);
-        QFETCH(Row, row);
-        QFETCH(Column, column);
-        QFETCH(Work, work);
-        QFETCH(int, a);
-        QFETCH(int, b);
-        const Step s = WorkOut({147, 32}, GermanLayout)[std::size_t(number - 1)];
-        QCOMPARE(s.number, number);
-        QCOMPARE(s.box, box);
-        QCOMPARE(s.row, row);
-        QCOMPARE(s.column, column);
-        QCOMPARE(s.work, work);
-        QCOMPARE(s.a, a);
-        QCOMPARE(s.b, b);
-        // The layout answers the window's questions the same way the step does.
-        QCOMPARE(GermanLayout.StepBox(number), box);
-        QCOMPARE(GermanLayout.StepOfBox(box), number);
-        QCOMPARE(GermanLayout.Box(row, column), box);
     }
 
     // What each layout says of itself, for the window to ask instead of keeping its own tables.
