@@ -41,49 +41,26 @@ def mid_problem(w, want, score_line):
                  (255, 255, 255))
 
 
-def main(argv):
-    if len(argv) == 4 and argv[3] == "--german":
-        return german(argv[1], argv[2])
-    if len(argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    raise_on_signals()
-    out = argv[2]
-    os.makedirs(out, exist_ok=True)
-    session = Session(argv[1])
+def pictures(binary, out, german):
+    """One session's pictures: the English start-up and mid-problem, or the German worksheet at
+    the same moment, four steps worked and the fifth box chosen. Returns the exit status."""
+    session = Session(binary, language="de" if german else None)
     try:
         session.start()
-        w = Window(session)
+        if german:
+            ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                              "translations", "karvel_de.ts")
+            w = Window(session, translation(ts), GERMAN_BOX_NAMES)
+        else:
+            w = Window(session)
         # The start-up picture waits for the boxes to be painted silver, not for a clock.
         w.wait_until("start-up", lambda: set(w.answer_colours().values()), {(192, 192, 192)})
-        shoot(w, os.path.join(out, "start.png"))
-        want = expected_digits([int(t) for t in w.problem()])
-        mid_problem(w, want, lambda score: f"Score is {score}")
-        shoot(w, os.path.join(out, "mid-problem.png"))
-        w.click(w.menu["Quit"])
-        session.karvel.wait(timeout=15)
-    except Failure as e:
-        print(f"screenshots: {e}", file=sys.stderr)
-        return 1
-    finally:
-        session.stop()
-    # A session bus of its own: the accessibility library keeps to the first one it meets.
-    return subprocess.run([sys.executable, os.path.abspath(__file__), argv[1], out,
-                           "--german"]).returncode
-
-
-def german(binary, out):
-    """The German worksheet at the same moment: four steps worked, the fifth box chosen."""
-    session = Session(binary, language="de")
-    try:
-        session.start()
-        ts = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations",
-                          "karvel_de.ts")
-        w = Window(session, translation(ts), GERMAN_BOX_NAMES)
-        w.wait_until("start-up", lambda: set(w.answer_colours().values()), {(192, 192, 192)})
-        want = expected_digits([int(t) for t in w.problem()], german=True)
-        mid_problem(w, want, lambda score: f"Punkte: {score}")
-        shoot(w, os.path.join(out, "german-worksheet.png"))
+        if not german:
+            shoot(w, os.path.join(out, "start.png"))
+        want = expected_digits([int(t) for t in w.problem()], german=german)
+        mid_problem(w, want, (lambda score: f"Punkte: {score}") if german
+                    else (lambda score: f"Score is {score}"))
+        shoot(w, os.path.join(out, "german-worksheet.png" if german else "mid-problem.png"))
         w.click(w.menu["Quit"])
         session.karvel.wait(timeout=15)
     except Failure as e:
@@ -92,6 +69,22 @@ def german(binary, out):
     finally:
         session.stop()
     return 0
+
+
+def main(argv):
+    if len(argv) == 4 and argv[3] == "--german":
+        return pictures(argv[1], argv[2], german=True)
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    raise_on_signals()
+    os.makedirs(argv[2], exist_ok=True)
+    status = pictures(argv[1], argv[2], german=False)
+    if status:
+        return status
+    # A session bus of its own: the accessibility library keeps to the first one it meets.
+    return subprocess.run([sys.executable, os.path.abspath(__file__), argv[1], argv[2],
+                           "--german"]).returncode
 
 
 if __name__ == "__main__":
