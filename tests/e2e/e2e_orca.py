@@ -395,8 +395,16 @@ def main(argv):
         say.press("Return on a right digit: a wrong box", ["Return"], [WRONG_BOX])
         say.tab_to(slip, [worked[slip]], named=False)
         say.press("Return on the slip: the right box", ["Return"], list(RIGHT_BOX))
+        # The digits worked from the slip are cleared to be worked again; where none were, the
+        # mended digit completes the problem. Either way the slip is named after the reply.
+        mark = len(session.speech.spoken())
         say.press(f"the right digit {want[slip]}: the slip named", [str(want[slip])],
-                  [RIGHT_DIGIT[0], "That was"])
+                  ["That was"])
+        done = all(w.box_text(k) == str(want[k]) for k in STEP_BOXES)
+        reply = COMPLETED[0] if done else RIGHT_DIGIT[0]
+        checks.expect(f"... after {reply!r}", True,
+                      lambda: in_order(session.speech.spoken()[mark:], [reply, "That was"]),
+                      timeout=0)
 
         # A German learner's karvel: the German worksheet, its boxes heard by the German rows
         # they stand in while the first row and the first box of the second are worked.
