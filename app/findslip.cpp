@@ -31,7 +31,7 @@ void TKarvelf1::Slip1Click() {
 
 bool TKarvelf1::StartFindTheSlip(Stage stage) {
     EndFindTheSlip();
-    if (!findTheSlip.NextProblem(stage, std::exchange(slipAsked, false)))
+    if (!findTheSlip.NextProblem(stage, std::exchange(slipAsked, false), record))
         return false;
     slipPaper = FindTheSlip::Draw({N[1], N[2]}, worksheetLayout, [](int n) { return Random(n); });
     // A problem no slip can be planted in stays a problem like any other.
@@ -123,8 +123,6 @@ int TKarvelf1::MoveOnFromStep(int step) {
         }
         next = NextOwnStep(step);
     }
-    if (next == StepCount + 1)
-        findTheSlip.Finished();
     return next;
 }
 
@@ -150,33 +148,26 @@ void TKarvelf1::NameMendedSlip() {
         ShowHelp(std::exchange(slipNaming, QString()), HelpCase::Unasked);
 }
 
-// Where the slip is, in two presses: the row, then the box, which then earns nothing.
-bool TKarvelf1::SlipHint() {
-    if (SolutionProgress != Done)
-        findTheSlip.Helped();
+// Where the slip is, in two presses: the row, then the box, which then earns nothing. Nothing
+// while no slip is sought.
+std::optional<Teaching::HintAnswer> TKarvelf1::SlipHint() {
     if (SlipStage() != SlipPhase::Finding)
-        return false;
+        return std::nullopt;
     const Step s = CurrentStep();
-    if (slipHintsGiven == 0) {
-        slipHintsGiven = 1;
-        slipHintLine = SlipText::Row(s.row);
-    } else {
-        slipHintsGiven = 2;
-        slipHintLine = SlipText::Box(s);
-        CurrentHint().namedBox = true;
-    }
+    const bool namingBox = slipHintsGiven > 0;
+    slipHintsGiven = namingBox ? 2 : 1;
+    slipHintLine = namingBox ? SlipText::Box(s) : SlipText::Row(s.row);
     slipReplyShown = false;
     SlipHelpLine(slipHintLine, false);
-    return true;
+    return Teaching::HintAnswer{Teaching::HintStage::Box, namingBox, false};
 }
 
 // F2 mends the slip itself, marked, at no gain, or works the current step of those cleared; its
-// lines are Show me's, as for any step it shows, until the learner takes over.
-bool TKarvelf1::SlipShowMe() {
-    if (SolutionProgress != Done)
-        findTheSlip.Helped();
+// lines are Show me's, as for any step it shows, until the learner takes over. The step it
+// worked; 0 when it is not its to answer.
+int TKarvelf1::SlipShowMe() {
     if (!slipPaper || SolutionProgress == Done || Progress < 1 || Progress > StepCount)
-        return false;
+        return 0;
     const Step s = WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
     GiveStep(s);
     shownBox = EditBox(s.box);
@@ -190,7 +181,6 @@ bool TKarvelf1::SlipShowMe() {
     Progress = quint8(NextOwnStep(s.number));
     if (Progress > StepCount) {
         SolutionProgress = Done;
-        findTheSlip.Finished();
         EditBoxColor(clDefault);
         PaintGiven();
         PointAt(s, Pointer::ShowMe);
@@ -198,7 +188,7 @@ bool TKarvelf1::SlipShowMe() {
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
         SayShown({line, laMsgs1->text(), laMsgs2->text()});
-        return true;
+        return s.number;
     }
     SolutionProgress = RtBoxNotChosen;
     EditBoxColor(clSilver);
@@ -212,7 +202,7 @@ bool TKarvelf1::SlipShowMe() {
     laMsgs2->setText(ShowText::TakeOver());
     LeaveGivenBox();
     SayShown(lines << line);
-    return true;
+    return s.number;
 }
 
 // A line of the find-the-slip problem on the help line, kept there while the step is the same;

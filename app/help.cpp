@@ -34,100 +34,105 @@ TKarvelf1::StepHint &TKarvelf1::CurrentHint() {
 }
 
 bool TKarvelf1::HintNamedBox() const {
-    return HintIsCurrent() && hint.namedBox;
+    return record.IsOf({N[1], N[2]}) && record.Step(Progress).namedBox;
 }
 
 bool TKarvelf1::HintGaveDigit() const {
-    return HintIsCurrent() && hint.gaveDigit;
+    return record.IsOf({N[1], N[2]}) && record.Step(Progress).gaveDigit;
 }
 
 Step TKarvelf1::CurrentStep() const {
     return WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
 }
 
-void TKarvelf1::Hint1Click() {
-    if (PanelOpen())
-        return;
-    if (SlipHint())
-        return;
+// F1's answer, the panel being closed.
+Teaching::HintAnswer TKarvelf1::GiveHint() {
+    if (const auto answer = SlipHint())
+        return *answer;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHelp(HintText::Done(NewProblem1->text()), HelpCase::Asked);
-        return;
+        return {};
     }
     StepHint &h = CurrentHint();
-    if (helpLine != HelpLine::Hint && h.shown != HintShown::Nothing) {
+    if (helpLine != HelpLine::Hint && h.shown != HintShown::None) {
         // The hint was put away (the panel, a changed entry, another word on its line): its
         // stages begin again, but what it gave away stays given.
-        h.shown = HintShown::Nothing;
+        h.shown = HintShown::None;
         h.workSaid = false;
         h.entry.clear();
     }
     const Step s = CurrentStep();
     TEdit *box = EditBox(s.box);
 
-    if (SolutionProgress == RtBoxNotChosen && h.shown == HintShown::Nothing) {
-        h.namedBox = true;
+    if (SolutionProgress == RtBoxNotChosen && h.shown == HintShown::None) {
         h.workSaid = true;
         MarkBox(box);
         ShowHelp(HintText::Next(s), HelpCase::Asked, HintShown::Box);
-        return;
+        return {HintShown::Box, true, false};
     }
     const QString entry = box->text();
     const bool wrongEntry =
         SolutionProgress == RtBoxChosen && !entry.isEmpty() && entry != QString::number(s.digit);
-    if (wrongEntry && h.entry != entry) {
-        ShowSlip(s, entry, false);
-        return;
-    }
+    if (wrongEntry && h.entry != entry)
+        return ShowSlip(s, entry, false);
     if (!h.workSaid) {
         h.workSaid = true;
         ShowHelp(HintText::Work(s, worksheetLayout.LowerRowShift()), HelpCase::Asked,
                  HintShown::Work);
-        return;
+        return {HintShown::Work, false, false};
     }
-    h.gaveDigit = true;
     // Clicking the box again selects the wrong entry, so the digit typed next replaces it.
     if (wrongEntry)
         box->SelectAllOnNextClick();
     PointAt(s, Pointer::Hint);
     ShowHelp(HintText::Working(s, wrongEntry), HelpCase::Asked, HintShown::Working);
+    return {HintShown::Working, false, true};
 }
 
 // What a wrong entry looks like. Unasked, only a slip the method can name is said; from the
 // second wrong entry of a step on, one that none explains points to F1 instead.
-void TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
+Teaching::HintAnswer TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     StepHint &h = CurrentHint();
     const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString(), worksheetLayout);
     h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
-        if (h.wrongEntries >= 2)
-            ShowHelp(HintText::Pointer(), HelpCase::Unasked, HintShown::Pointer);
-        return;
+        // This entry and those the hint took up before it in the step.
+        const int wrongEntries =
+            1 + (record.IsOf({N[1], N[2]}) ? record.WrongEntriesNewToHint(s.number) : 0);
+        if (wrongEntries < 2)
+            return {};
+        ShowHelp(HintText::Pointer(), HelpCase::Unasked, HintShown::Pointer);
+        return {HintShown::Pointer, false, false};
     }
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
-    h.gaveDigit = h.gaveDigit || HintText::SlipGivesDigit(d);
     ShowHelp(HintText::Slip(s, d, entry, worksheetLayout.LowerRowShift()),
              unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Slip);
+    return {HintShown::Slip, false, HintText::SlipGivesDigit(d)};
 }
 
-// A new wrong entry in the step's box, typed or pasted.
-void TKarvelf1::AfterEntry() {
-    NameMendedSlip();
+// Whether the change left a new wrong entry in the step's box, one the hint has not spoken of.
+bool TKarvelf1::HintTakesEntry() {
     if (SolutionProgress != RtBoxChosen || Progress < 1 || Progress > 10)
-        return;
+        return false;
     const Step s = CurrentStep();
     const QString entry = EditBox(s.box)->text();
-    if (entry.isEmpty() || entry == QString::number(s.digit) || entry == CurrentHint().entry)
-        return;
-    ++hint.wrongEntries;
-    ShowSlip(s, entry, true);
+    return !entry.isEmpty() && entry != QString::number(s.digit) && entry != CurrentHint().entry;
+}
+
+// After a change: the mended slip named, or a new wrong entry answered unasked.
+Teaching::HintAnswer TKarvelf1::AfterEntry(bool newEntry) {
+    NameMendedSlip();
+    if (!newEntry)
+        return {};
+    const Step s = CurrentStep();
+    return ShowSlip(s, EditBox(s.box)->text(), true);
 }
 
 void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
     laHelp->setText(text);
     laHelp->show();
-    helpLine = shown != HintShown::Nothing ? HelpLine::Hint : HelpLine::Word;
-    if (shown != HintShown::Nothing)
+    helpLine = shown != HintShown::None ? HelpLine::Hint : HelpLine::Word;
+    if (shown != HintShown::None)
         hint.shown = shown;
     // An unasked word is said with the window's reply to the move that brought it.
     unheardHelp = how == HelpCase::Unasked ? text : QString();

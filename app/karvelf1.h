@@ -2,6 +2,7 @@
 
 #include "fading.h"
 #include "findtheslip.h"
+#include "moverecord.h"
 #include "papersteps.h"
 #include "rangearray.h"
 #include "tannouncer.h"
@@ -145,6 +146,7 @@ public:
 
     // app/worksheet.cpp
     QString WorkBoxName(PaperMethod::Row row, PaperMethod::Column column) const;
+    PaperMethod::Place PlaceOfBox(const QObject *box) const; // a work box's place
 
     // app/speech.cpp
     QString ProblemInWords() const;
@@ -170,10 +172,8 @@ public slots:
     void N1Click();
     void buCloseAboutClick(QObject *Sender);
 
-    // app/help.cpp
+    // app/events.cpp: F1 and F2
     void Hint1Click();
-
-    // app/showme.cpp
     void Show1Click();
 
     // app/findslip.cpp
@@ -189,6 +189,7 @@ public:
     Teaching::Stage FadingStage() const { return fading.Current(); }
 
 private:
+    int ShowMe();
     void GiveStep(const PaperMethod::Step &s);
     void PaintGiven();
     void EndShowing();
@@ -196,7 +197,7 @@ private:
     void LeaveGivenBox();
     QString StartPartDone();
     void AfterShowMeClick(QObject *Sender);
-    void LearnerEdited(QObject *Sender);
+    void LearnerEdited();
     void SayShown(const QStringList &lines);
 
     Teaching::Fading fading;
@@ -249,8 +250,8 @@ private:
     void SlipWrongBox(QObject *Sender);
     void SlipBoxChosen(TEdit *box);
     int MoveOnFromStep(int step); // the step the drill goes on with after a right digit
-    bool SlipHint();              // F1: true when it answered
-    bool SlipShowMe();            // F2: true when it answered
+    std::optional<Teaching::HintAnswer> SlipHint(); // F1: its answer, if it is its to give
+    int SlipShowMe(); // F2: the step it worked, 0 when not its to answer
     void NameMendedSlip();
     void SlipBoxFocused(QWidget *now);
     void MendSlip();
@@ -273,12 +274,16 @@ private:
     // drill's handler and connected once more, to one of these, which calls the other parts in
     // the order written in it.
     void ConnectEvents();
+    void AfterCreate();
     void AfterBoxClick(QObject *Sender);
-    void AfterBoxChange();
-    void AfterBoxEdit(QObject *Sender);
+    void AfterBoxChange(QObject *Sender);
+    void AfterBoxEdit();
     void AfterNewProblem();
     void AfterPanelCommand();
-    void AfterHint();
+    Teaching::DrillState State() const;
+
+    // What happened on the problem on the sheet, move by move; the glue writes it.
+    Teaching::MoveRecord record;
 
     // app/worksheet.cpp
     void SetUpWorksheet();
@@ -301,18 +306,16 @@ private:
     // app/help.cpp: the hints, in stages (which box, what went wrong, the work, the working),
     // read from the paper method beside the handlers, which keep their rules; the sentences
     // are HintText's.
-    enum class HintShown { Nothing, Box, Slip, Pointer, Work, Working };
+    using HintShown = Teaching::HintStage;
     struct StepHint {
         qint32 n1 = 0;
         qint32 n2 = 0;
         quint8 step = 0;
-        HintShown shown = HintShown::Nothing;
-        bool namedBox = false;
-        bool gaveDigit = false;
+        HintShown shown = HintShown::None;
         bool workSaid = false; // the work to do, without its result, has been said
         QString entry;         // the wrong entry the hint spoke of
-        int wrongEntries = 0;
     };
+    Teaching::HintAnswer GiveHint();
     void ConnectHelp();
     StepHint &CurrentHint();
     bool HintIsCurrent() const;
@@ -321,11 +324,12 @@ private:
     // said with that answer. Demonstration: Show me's words, said with the rest of its reply.
     // `shown` is the stage of F1's hint the line now shows, if it shows one.
     enum class HelpCase { Asked, Unasked, Demonstration };
-    void ShowHelp(const QString &text, HelpCase how, HintShown shown = HintShown::Nothing);
-    void ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
+    void ShowHelp(const QString &text, HelpCase how, HintShown shown = HintShown::None);
+    Teaching::HintAnswer ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
     void ClearHint();
     void AfterMove();
-    void AfterEntry();
+    bool HintTakesEntry();
+    Teaching::HintAnswer AfterEntry(bool newEntry);
     void FitHelpLine();
     void MarkBox(TEdit *box);
     void UnmarkBox();

@@ -20,21 +20,20 @@ using namespace PaperMethod;
 using Teaching::Fading;
 using Teaching::Stage;
 
-void TKarvelf1::Show1Click() {
-    if (PanelOpen())
-        return;
-    if (SlipShowMe())
-        return;
+// F2's answer, the panel being closed: the step it worked, 0 for none.
+int TKarvelf1::ShowMe() {
+    if (const int slipStep = SlipShowMe())
+        return slipStep;
     if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
         ShowHelp(demonstrated ? ShowText::TryOne(NewProblem1->text())
                               : HintText::Done(NewProblem1->text()),
                  HelpCase::Asked);
-        return;
+        return 0;
     }
     const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}, worksheetLayout));
     const Step *s = demonstration.Shows(Progress);
     if (!s)
-        return;
+        return 0;
     GiveStep(*s);
     shownSteps.push_back(s->number);
     shownBox = EditBox(s->box);
@@ -57,7 +56,7 @@ void TKarvelf1::Show1Click() {
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
         SayShown({working, laMsgs1->text(), laMsgs2->text()});
-        return;
+        return s->number;
     }
     Progress = quint8(s->number + 1);
     SolutionProgress = RtBoxNotChosen;
@@ -72,6 +71,7 @@ void TKarvelf1::Show1Click() {
     laMsgs2->setText(ShowText::TakeOver());
     LeaveGivenBox();
     SayShown(lines << working);
+    return s->number;
 }
 
 // Show me's reply: said at once, and the instruction on the lines counts as heard.
@@ -152,12 +152,8 @@ void TKarvelf1::AfterShowMeClick(QObject *Sender) {
             ShowHelp(ShowText::AlreadyDone(), HelpCase::Unasked);
 }
 
-// After the handlers have judged it, an edit that leaves the chosen box still to be done was a
-// wrong entry; one that merely emptied a box is a correction under way.
-void TKarvelf1::LearnerEdited(QObject *Sender) {
-    const auto *box = static_cast<TEdit *>(Sender);
-    if (SolutionProgress == RtBoxChosen && !box->text().isEmpty())
-        fading.WrongDigit();
+// The learner's own edit ends a demonstration.
+void TKarvelf1::LearnerEdited() {
     HandBack(false);
     EndShowing();
 }
@@ -173,7 +169,7 @@ QString TKarvelf1::StartPartDone() {
     showingLines = false;
     demonstrated = false;
     ForgetPointing();
-    const Stage stage = fading.NextProblem();
+    const Stage stage = fading.NextProblem(record);
     if (StartFindTheSlip(stage))
         return QString();
     if (stage == Stage::Whole)

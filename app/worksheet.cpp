@@ -146,6 +146,13 @@ void TKarvelf1::NameWorkBoxes() {
         }
 }
 
+Place TKarvelf1::PlaceOfBox(const QObject *box) const {
+    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
+        if (EditBox(k) == box)
+            return worksheetLayout.PlaceOfStep(worksheetLayout.StepOfBox(k));
+    return {};
+}
+
 QString TKarvelf1::WorkBoxName(Row row, Column column) const {
     switch (row) {
     case Row::First:

@@ -63,7 +63,6 @@ void TKarvelf1::Edit6Change(QObject *) {
     if (!RightValue()) {
         DecScore(1);
         laMsgs1->setText(tr("No, sorry..."));
-        findTheSlip.WrongDigit();
         return;
     }
     IncScore(HintGaveDigit() ? 0 : 4);

@@ -23,6 +23,13 @@ enum class Shift { Left, Right };
 
 inline constexpr int StepCount = 10;
 
+// A place on the paper: the row a digit is written in and the column it stands in.
+struct Place {
+    Row row = Row::First;
+    Column column = Column::Ones;
+    constexpr bool operator==(const Place &) const = default;
+};
+
 // Edit1..Edit5 hold the factors; the ten steps are written in Edit6..Edit15.
 inline constexpr int FirstWorkBox = 6;
 inline constexpr int LastWorkBox = 15;
@@ -102,6 +109,11 @@ struct WorksheetLayout {
             first += RowLength(row);
         }
         return Column::Thousands;
+    }
+
+    // Where step `number` (1..10) is written.
+    constexpr Place PlaceOfStep(int number) const {
+        return {RowOfStep(number), ColumnOfStep(number)};
     }
 
     // The box step `number` is written in; 0 for no step.

@@ -42,7 +42,7 @@ QString Columns(const Steps &steps) {
 }
 
 // "first tens": the row and column a reading names.
-QString Place(const Diagnosis &d) {
+QString PlaceName(const Diagnosis &d) {
     static const char *const rows[] = {"first", "second", "answer"};
     static const char *const columns[] = {"ones", "tens", "hundreds", "thousands"};
     return QStringLiteral("%1 %2").arg(QLatin1String(rows[int(d.usedRow)]),
@@ -134,10 +134,10 @@ QString SlipsText(const std::vector<Slip> &slips) {
         case Mistake::OneRowOnly:
             kind = QStringLiteral("one row %1 %2%3")
                        .arg(d.used)
-                       .arg(Place(d), d.withCarry ? QStringLiteral(" +c") : QString());
+                       .arg(PlaceName(d), d.withCarry ? QStringLiteral(" +c") : QString());
             break;
         case Mistake::WrongColumn:
-            kind = QStringLiteral("column %1 %2").arg(d.used).arg(Place(d));
+            kind = QStringLiteral("column %1 %2").arg(d.used).arg(PlaceName(d));
             break;
         default:
             kind = QStringLiteral("?");
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(d.used, used);
         // "+ carry" where one row's digit was written with the carry that came in.
         if (d.mistake == Mistake::WrongColumn || d.mistake == Mistake::OneRowOnly)
-            QCOMPARE(Place(d) + (d.withCarry ? QStringLiteral(" + carry") : QString()), place);
+            QCOMPARE(PlaceName(d) + (d.withCarry ? QStringLiteral(" + carry") : QString()), place);
         else
             QVERIFY(place.isEmpty());
     }
@@ -559,7 +559,7 @@ private slots:
         const Diagnosis d = Diagnose({123, 68}, number, entry.toStdString(), *layout);
         QCOMPARE(d.mistake, mistake);
         QCOMPARE(d.used, used);
-        QCOMPARE(Place(d), place.isEmpty() ? QStringLiteral("first ones") : place);
+        QCOMPARE(PlaceName(d), place.isEmpty() ? QStringLiteral("first ones") : place);
         const Step s = WorkOut({123, 68}, *layout)[std::size_t(number - 1)];
         QCOMPARE(LowerRowNotShifted(s, d, *layout), unshifted);
     }
