@@ -32,7 +32,7 @@ void TKarvelf1::AfterCreate() {
 
 // A click on an answer box, once Edit8Click has judged it.
 void TKarvelf1::AfterBoxClick(QObject *Sender) {
-    record.Clicked(PlaceOfBox(Sender), State());
+    record.Clicked(sheet.PlaceOfBox(Sender), State());
     AfterMove();
     AfterShowMeClick(Sender);
     SpeakReply();
@@ -44,7 +44,7 @@ void TKarvelf1::AfterBoxChange(QObject *Sender) {
     AfterMove();
     const bool newToHint = HintTakesEntry();
     const Teaching::HintAnswer answer = AfterEntry(newToHint);
-    record.Changed(PlaceOfBox(Sender), static_cast<TEdit *>(Sender)->text().toStdString(),
+    record.Changed(sheet.PlaceOfBox(Sender), static_cast<TEdit *>(Sender)->text().toStdString(),
                    newToHint, answer, State());
 }
 
@@ -85,7 +85,7 @@ void TKarvelf1::AfterNewProblem() {
     const std::vector<int> given =
         slipPaper
             ? std::vector<int>()
-            : Teaching::Fading::Given(fading.Current(), WorkOut({N[1], N[2]}, worksheetLayout));
+            : Teaching::Fading::Given(fading.Current(), WorkOut({N[1], N[2]}, sheet.Layout()));
     record.Start({N[1], N[2]}, State(), given, slipPaper ? slipPaper->step : 0);
     SpeakProblem();
     if (!partDone.isEmpty())

@@ -33,7 +33,7 @@ bool TKarvelf1::StartFindTheSlip(Stage stage) {
     EndFindTheSlip();
     if (!findTheSlip.NextProblem(stage, std::exchange(slipAsked, false), record))
         return false;
-    slipPaper = FindTheSlip::Draw({N[1], N[2]}, worksheetLayout, [](int n) { return Random(n); });
+    slipPaper = FindTheSlip::Draw({N[1], N[2]}, sheet.Layout(), [](int n) { return Random(n); });
     // A problem no slip can be planted in stays a problem like any other.
     if (!slipPaper)
         return false;
@@ -73,7 +73,7 @@ void TKarvelf1::SlipWrongBox(QObject *Sender) {
     int step = 0;
     for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
         if (EditBox(k) == Sender)
-            step = worksheetLayout.StepOfBox(k);
+            step = sheet.Layout().StepOfBox(k);
     const auto &follows = slipPaper->follows;
     if (std::find(follows.begin(), follows.end(), step) != follows.end()) {
         slipReplyShown = true;
@@ -118,7 +118,7 @@ int TKarvelf1::MoveOnFromStep(int step) {
         if (slipPhase == SlipPhase::Mending && step == slipPaper->step) {
             MendSlip();
             // Named once the move has been judged and its reply stands.
-            const Step s = WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(step - 1)];
+            const Step s = WorkOut({N[1], N[2]}, sheet.Layout())[std::size_t(step - 1)];
             slipNaming = SlipText::Named(s, slipPaper->slip.reading);
         }
         next = NextOwnStep(step);
@@ -168,7 +168,7 @@ std::optional<Teaching::HintAnswer> TKarvelf1::SlipHint() {
 int TKarvelf1::SlipShowMe() {
     if (!slipPaper || SolutionProgress == Done || Progress < 1 || Progress > StepCount)
         return 0;
-    const Step s = WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
+    const Step s = WorkOut({N[1], N[2]}, sheet.Layout())[std::size_t(Progress - 1)];
     GiveStep(s);
     shownBox = EditBox(s.box);
     showMark = true;

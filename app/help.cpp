@@ -42,7 +42,7 @@ bool TKarvelf1::HintGaveDigit() const {
 }
 
 Step TKarvelf1::CurrentStep() const {
-    return WorkOut({N[1], N[2]}, worksheetLayout)[std::size_t(Progress - 1)];
+    return WorkOut({N[1], N[2]}, sheet.Layout())[std::size_t(Progress - 1)];
 }
 
 // F1's answer, the panel being closed.
@@ -77,7 +77,7 @@ Teaching::HintAnswer TKarvelf1::GiveHint() {
         return ShowSlip(s, entry, false);
     if (!h.workSaid) {
         h.workSaid = true;
-        ShowHelp(HintText::Work(s, worksheetLayout.LowerRowShift()), HelpCase::Asked,
+        ShowHelp(HintText::Work(s, sheet.Layout().LowerRowShift()), HelpCase::Asked,
                  HintShown::Work);
         return {HintShown::Work, false, false};
     }
@@ -93,7 +93,7 @@ Teaching::HintAnswer TKarvelf1::GiveHint() {
 // second wrong entry of a step on, one that none explains points to F1 instead.
 Teaching::HintAnswer TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
     StepHint &h = CurrentHint();
-    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString(), worksheetLayout);
+    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString(), sheet.Layout());
     h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
         // This entry and those the hint took up before it in the step.
@@ -105,7 +105,7 @@ Teaching::HintAnswer TKarvelf1::ShowSlip(const Step &s, const QString &entry, bo
         return {HintShown::Pointer, false, false};
     }
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
-    ShowHelp(HintText::Slip(s, d, entry, worksheetLayout.LowerRowShift()),
+    ShowHelp(HintText::Slip(s, d, entry, sheet.Layout().LowerRowShift()),
              unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Slip);
     return {HintShown::Slip, false, HintText::SlipGivesDigit(d)};
 }
@@ -162,7 +162,7 @@ void TKarvelf1::AfterMove() {
         return;
     }
     const bool aboutEntry = hint.shown == HintShown::Slip || hint.shown == HintShown::Pointer;
-    if (aboutEntry && EditBox(worksheetLayout.StepBox(Progress))->text() != hint.entry) {
+    if (aboutEntry && sheet.StepBox(Progress)->text() != hint.entry) {
         // The entry it spoke of is gone: typed again, it is spoken of again.
         hint.entry.clear();
         ClearHint();

@@ -48,17 +48,18 @@ TKarvelf1::TKarvelf1() {
     Slip1 = layout.Slip1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
-    SetUpWorksheet();
+    // Before the form scales to the learner's font: the sheet places its boxes in layout pixels.
+    sheet.SetUp(WorksheetInForce(),
+                {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11,
+                 Edit12, Edit13, Edit14, Edit15},
+                Label6, Panel1, Panel2, centralWidget());
     ConnectSpeech();
     ConnectHelp();
     ConnectEvents();
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {
-    const std::array<TEdit *, 15> boxes{Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
-                                        Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
-    Q_ASSERT(k >= 1 && k <= 15);
-    return boxes[k - 1];
+    return sheet.Box(k);
 }
 
 void TKarvelf1::FormCreate(QObject *) {

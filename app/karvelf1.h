@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boxcolours.h"
 #include "fading.h"
 #include "findtheslip.h"
 #include "moverecord.h"
@@ -35,15 +36,6 @@ enum TSP : quint8 { RtBoxNotChosen, RtBoxChosen, Done };
 
 inline const QString Ver = QStringLiteral("14 Nov 12");
 inline constexpr int kSomeComponentsLeftMargin = 10;
-// The box the hint names: a highlighter's pale yellow, which no other state of a box uses.
-inline constexpr TColor clHintMark = 0x80FFFF;
-// A digit the program wrote itself: a pale blue box with dark blue digits, a pair that reads at
-// 7.6:1 whatever the colour scheme (9.5:1 on the hint's mark) and that no other state uses.
-inline constexpr TColor clGiven = 0xFFE2CF;
-inline const QColor kGivenText = QColor(0x0B, 0x3D, 0x91);
-// The two digits a step works, while a teacher would point at them: a pale green that no other
-// state of a box uses. Black reads on it at 16.6:1, the given digits' blue at 8.0:1.
-inline constexpr TColor clWorkMark = 0xCEEFC6;
 
 // The worksheet window. It owns every control and the whole exercise; the exercise engine's
 // methods live in exercise/, the shell's in app/.
@@ -112,11 +104,9 @@ public:
     TSP SolutionProgress = RtBoxNotChosen;
     quint8 Progress = 0;
 
-    // The worksheet as the learner's school writes it, set as the window is built: its layout
-    // says which box holds which digit and the order of work, and the window asks it.
-    const SchoolWorksheet *school = &EnglishWorksheet();
-    PaperMethod::WorksheetLayout worksheetLayout = PaperMethod::EnglishLayout;
-    TLabel *laShiftMark = nullptr; // the school's mark in the shifted row's empty place, if any
+    // The worksheet as the learner's school writes it, set as the window is built: which box
+    // stands at which place on the paper, and the order of work.
+    Sheet sheet;
 
     // The box of each of the ten steps, in the order of the paper method: a step keeps its box
     // in every layout (only the columns the rows stand in differ), so a reader without a
@@ -143,10 +133,6 @@ public:
     void LeaveAboutDisplay();
     // Open exactly when Memo1's own visible flag is set; a panel not yet built is closed.
     bool PanelOpen() const;
-
-    // app/worksheet.cpp
-    QString WorkBoxName(PaperMethod::Row row, PaperMethod::Column column) const;
-    PaperMethod::Place PlaceOfBox(const QObject *box) const; // a work box's place
 
     // app/speech.cpp
     QString ProblemInWords() const;
@@ -210,13 +196,7 @@ private:
 
     // app/pointing.cpp: what a teacher points at while a step is shown (F2) or its working
     // given (F1): the step's two digits wear a mark until the next move, and a carry passed
-    // on stands small above the digit it goes to until the step that adds it is done. Which
-    // box shows which digit is answered there, and only there.
-    TEdit *MultiplicandBox(PaperMethod::Column column) const;
-    TEdit *MultiplierBox(PaperMethod::Column column) const;
-    TEdit *RowBox(PaperMethod::Row row, PaperMethod::Column column) const; // nullptr: no digit
-    QList<TEdit *> WorkedBoxes(const PaperMethod::Step &s) const;          // the upper digit first
-
+    // on stands small above the digit it goes to until the step that adds it is done.
 private:
     enum class Pointer : quint8 { None, ShowMe, Hint };
     void PointAt(const PaperMethod::Step &s, Pointer by);
@@ -284,12 +264,6 @@ private:
 
     // What happened on the problem on the sheet, move by move; the glue writes it.
     Teaching::MoveRecord record;
-
-    // app/worksheet.cpp
-    void SetUpWorksheet();
-    void PlaceWorksheet();
-    void NameWorkBoxes();
-    void ShowShiftMark();
 
     // app/menu.cpp
     void BuildPanel();

@@ -8,8 +8,7 @@ void TKarvelf1::GotoAboutDisplay() {
         EditBox(k)->hide();
     Panel1->hide();
     Panel2->hide();
-    if (laShiftMark)
-        laShiftMark->hide();
+    sheet.ShowMarks(false);
     Memo1->show();
     buCloseAbout->show();
 }
@@ -24,8 +23,7 @@ void TKarvelf1::LeaveAboutDisplay() {
         EditBox(k)->show();
     Panel1->show();
     Panel2->show();
-    if (laShiftMark)
-        laShiftMark->show();
+    sheet.ShowMarks(true);
     PlaceCarries();
 }
 

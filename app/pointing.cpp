@@ -18,37 +18,6 @@ constexpr int kCarryFontPixels = 12;
 
 } // namespace
 
-// Which box shows which digit of the worksheet: the problem's own boxes by their place in the
-// layout (the hundreds on the left), the rows' and the answer's by the method's steps that
-// write them.
-TEdit *TKarvelf1::MultiplicandBox(Column column) const {
-    Q_ASSERT(column != Column::Thousands);
-    return EditBox(3 - int(column));
-}
-
-TEdit *TKarvelf1::MultiplierBox(Column column) const {
-    Q_ASSERT(column == Column::Ones || column == Column::Tens);
-    return EditBox(5 - int(column));
-}
-
-TEdit *TKarvelf1::RowBox(Row row, Column column) const {
-    for (const Step &s : WorkOut({N[1], N[2]}, worksheetLayout))
-        if (s.row == row && s.column == column)
-            return EditBox(s.box);
-    return nullptr;
-}
-
-QList<TEdit *> TKarvelf1::WorkedBoxes(const Step &s) const {
-    if (s.work == Work::Product)
-        return {MultiplicandBox(s.multiplicandColumn), MultiplierBox(s.multiplierColumn)};
-    QList<TEdit *> boxes;
-    if (s.a != NoDigit)
-        boxes << RowBox(Row::First, s.column);
-    if (s.b != NoDigit)
-        boxes << RowBox(Row::Second, s.column);
-    return boxes;
-}
-
 // The step's two digits take the mark, and its carries are shown: the one it adds, while it is
 // being worked, and the one it passes on.
 void TKarvelf1::PointAt(const Step &s, Pointer by) {
@@ -60,7 +29,7 @@ void TKarvelf1::PointAt(const Step &s, Pointer by) {
     }
     pointedBy = by;
     pointedStep = s.number;
-    for (TEdit *box : WorkedBoxes(s)) {
+    for (TEdit *box : sheet.WorkedBoxes(s)) {
         pointedBoxes << box;
         pointedBoxColours << box->color();
         box->setColor(clWorkMark);
@@ -117,12 +86,12 @@ void TKarvelf1::PlaceCarries() {
         return;
     QList<std::pair<TEdit *, int>> carries;
     if (!PanelOpen() && carriesN1 == N[1] && carriesN2 == N[2]) {
-        const Steps steps = WorkOut({N[1], N[2]}, worksheetLayout);
+        const Steps steps = WorkOut({N[1], N[2]}, sheet.Layout());
         for (int from = 1; from < StepCount; ++from) {
             const Step &adding = steps[std::size_t(from)];
             const bool needed = Progress <= adding.number || pointedStep == adding.number;
             if (carriesShown.test(std::size_t(from)) && adding.carryIn && needed)
-                carries.push_back({WorkedBoxes(adding).constFirst(), adding.carryIn});
+                carries.push_back({sheet.WorkedBoxes(adding).constFirst(), adding.carryIn});
         }
     }
     for (qsizetype i = 0; i < carries.size(); ++i) {

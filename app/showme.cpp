@@ -30,7 +30,7 @@ int TKarvelf1::ShowMe() {
                  HelpCase::Asked);
         return 0;
     }
-    const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}, worksheetLayout));
+    const Teaching::Demonstration demonstration(WorkOut({N[1], N[2]}, sheet.Layout()));
     const Step *s = demonstration.Shows(Progress);
     if (!s)
         return 0;
@@ -138,7 +138,7 @@ void TKarvelf1::LeaveGivenBox() {
     for (int k = 6; k <= 15; ++k)
         onGiven = onGiven || (GivenBox(k) && EditBox(k)->hasFocus());
     if (onGiven && Progress >= 1 && Progress <= 10)
-        EditBox(worksheetLayout.StepBox(Progress))->setFocus(Qt::OtherFocusReason);
+        sheet.StepBox(Progress)->setFocus(Qt::OtherFocusReason);
 }
 
 // A click on a given box is a wrong box like any other, and the help line says why.
@@ -174,7 +174,7 @@ QString TKarvelf1::StartPartDone() {
         return QString();
     if (stage == Stage::Whole)
         return QString();
-    const Steps steps = WorkOut({N[1], N[2]}, worksheetLayout);
+    const Steps steps = WorkOut({N[1], N[2]}, sheet.Layout());
     for (int n : Fading::Given(stage, steps))
         for (const Step &s : steps)
             if (s.number == n)

@@ -1,7 +1,10 @@
 #include "worksheet.h"
 
+#include "boxcolours.h"
 #include "colors.h"
-#include "karvelf1.h"
+#include "tedit.h"
+#include "tlabel.h"
+#include "tpanel.h"
 #include "translations.h"
 
 #include <array>
@@ -101,59 +104,104 @@ constexpr std::array<Row, 3> kRows{Row::First, Row::Second, Row::Answer};
 
 } // namespace
 
-// Before the form scales to the learner's font: every place here is in layout pixels.
-void TKarvelf1::SetUpWorksheet() {
-    school = &WorksheetInForce();
-    worksheetLayout = *school->layout;
-    PlaceWorksheet();
-    if (school != &EnglishWorksheet()) {
+void Sheet::SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &boxes, TLabel *sign,
+                  TPanel *ruleUnderProblem, TPanel *ruleUnderRows, QWidget *paper) {
+    m_school = &school;
+    m_layout = *school.layout;
+    m_boxes = boxes;
+    Place(ruleUnderProblem, ruleUnderRows);
+    if (m_school != &EnglishWorksheet()) {
         // Centred where the English X stands, or where the geometry puts it.
-        const WorksheetGeometry *geometry = GeometryOf(*school->layout);
-        const QPoint centre = geometry ? geometry->signCentre : Label6->geometry().center();
-        Label6->setText(school->Sign());
-        Label6->move(centre.x() - Label6->width() / 2, centre.y() - Label6->height() / 2);
+        const WorksheetGeometry *geometry = GeometryOf(*m_school->layout);
+        const QPoint centre = geometry ? geometry->signCentre : sign->geometry().center();
+        sign->setText(m_school->Sign());
+        sign->move(centre.x() - sign->width() / 2, centre.y() - sign->height() / 2);
     }
     NameWorkBoxes();
-    ShowShiftMark();
+    ShowShiftMark(paper);
 }
 
-void TKarvelf1::PlaceWorksheet() {
-    const WorksheetGeometry *geometry = GeometryOf(*school->layout);
+void Sheet::Place(TPanel *ruleUnderProblem, TPanel *ruleUnderRows) {
+    const WorksheetGeometry *geometry = GeometryOf(*m_school->layout);
     if (!geometry)
         return;
     for (int k = 1; k <= 5; ++k)
-        EditBox(k)->setGeometry(QRect(geometry->factorBoxes[std::size_t(k - 1)], kBox));
+        Box(k)->setGeometry(QRect(geometry->factorBoxes[std::size_t(k - 1)], kBox));
     for (Row row : kRows)
         for (int place = 0; place < WorksheetLayout::RowLength(row); ++place) {
-            const auto column = std::size_t(int(worksheetLayout.LastColumn(row)) + place);
-            EditBox(worksheetLayout.RowBoxes(row)[place])
+            const auto column = std::size_t(int(m_layout.LastColumn(row)) + place);
+            Box(m_layout.RowBoxes(row)[place])
                 ->setGeometry(
                     QRect(QPoint(geometry->columnLeft[column], geometry->rowTop[std::size_t(row)]),
                           kBox));
         }
-    Panel1->setGeometry(geometry->ruleUnderProblem);
-    Panel1->setAccessibleName(tr("rule under the problem"));
-    Panel2->setGeometry(geometry->ruleUnderRows);
+    ruleUnderProblem->setGeometry(geometry->ruleUnderProblem);
+    ruleUnderProblem->setAccessibleName(tr("rule under the problem"));
+    ruleUnderRows->setGeometry(geometry->ruleUnderRows);
 }
 
 // Each work box by its row and column, as the layout in force puts it.
-void TKarvelf1::NameWorkBoxes() {
+void Sheet::NameWorkBoxes() {
     for (Row row : kRows)
         for (int place = 0; place < WorksheetLayout::RowLength(row); ++place) {
-            const Column column = Column(int(worksheetLayout.LastColumn(row)) + place);
-            EditBox(worksheetLayout.RowBoxes(row)[place])
-                ->setAccessibleName(WorkBoxName(row, column));
+            const Column column = Column(int(m_layout.LastColumn(row)) + place);
+            Box(m_layout.RowBoxes(row)[place])->setAccessibleName(WorkBoxName(row, column));
         }
 }
 
-Place TKarvelf1::PlaceOfBox(const QObject *box) const {
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
-        if (EditBox(k) == box)
-            return worksheetLayout.PlaceOfStep(worksheetLayout.StepOfBox(k));
-    return {};
+TEdit *Sheet::Box(int k) const {
+    Q_ASSERT(k >= 1 && k <= 15);
+    return m_boxes[std::size_t(k - 1)];
 }
 
-QString TKarvelf1::WorkBoxName(Row row, Column column) const {
+TEdit *Sheet::StepBox(int step) const {
+    return IsStep(step) ? Box(m_layout.StepBox(step)) : nullptr;
+}
+
+int Sheet::StepOfBox(const QObject *box) const {
+    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
+        if (Box(k) == box)
+            return m_layout.StepOfBox(k);
+    return 0;
+}
+
+PaperMethod::Place Sheet::PlaceOfBox(const QObject *box) const {
+    return m_layout.PlaceOfStep(StepOfBox(box));
+}
+
+TEdit *Sheet::BoxAt(PaperMethod::Place place) const {
+    const int k = m_layout.Box(place.row, place.column);
+    return k ? Box(k) : nullptr;
+}
+
+// The problem's own boxes by their place in the layout (the hundreds on the left).
+TEdit *Sheet::MultiplicandBox(Column column) const {
+    Q_ASSERT(column != Column::Thousands);
+    return Box(3 - int(column));
+}
+
+TEdit *Sheet::MultiplierBox(Column column) const {
+    Q_ASSERT(column == Column::Ones || column == Column::Tens);
+    return Box(5 - int(column));
+}
+
+QList<TEdit *> Sheet::WorkedBoxes(const Step &s) const {
+    if (s.work == Work::Product)
+        return {MultiplicandBox(s.multiplicandColumn), MultiplierBox(s.multiplierColumn)};
+    QList<TEdit *> boxes;
+    if (s.a != NoDigit)
+        boxes << BoxAt({Row::First, s.column});
+    if (s.b != NoDigit)
+        boxes << BoxAt({Row::Second, s.column});
+    return boxes;
+}
+
+void Sheet::ShowMarks(bool shown) const {
+    if (m_shiftMark)
+        m_shiftMark->setVisible(shown);
+}
+
+QString Sheet::WorkBoxName(Row row, Column column) const {
     switch (row) {
     case Row::First:
         switch (column) {
@@ -198,13 +246,13 @@ QString TKarvelf1::WorkBoxName(Row row, Column column) const {
 // The place a row shifted left leaves empty in the ones column, marked as the school marks it:
 // in the style of a digit the program wrote, but no box, so it is neither chosen nor focused.
 // A screen reader hears it with the row's boxes.
-void TKarvelf1::ShowShiftMark() {
-    const QString mark = school->ShiftMark();
-    if (mark.isEmpty() || worksheetLayout.LowerRowShift() != Shift::Left)
+void Sheet::ShowShiftMark(QWidget *paper) {
+    const QString mark = m_school->ShiftMark();
+    if (mark.isEmpty() || m_layout.LowerRowShift() != Shift::Left)
         return;
-    const TEdit *onesColumn = EditBox(worksheetLayout.Box(Row::Answer, Column::Ones));
-    const TEdit *lowerRow = EditBox(worksheetLayout.RowBoxes(Row::Second)[0]);
-    laShiftMark = new TLabel(centralWidget());
+    const TEdit *onesColumn = Box(m_layout.Box(Row::Answer, Column::Ones));
+    const TEdit *lowerRow = Box(m_layout.RowBoxes(Row::Second)[0]);
+    TLabel *laShiftMark = m_shiftMark = new TLabel(paper);
     laShiftMark->setObjectName(QStringLiteral("laShiftMark"));
     laShiftMark->setFont(lowerRow->font());
     laShiftMark->setAlignment(Qt::AlignCenter);
@@ -223,7 +271,7 @@ void TKarvelf1::ShowShiftMark() {
             : tr("this row is shifted one place to the left: its ones place is marked with a dot");
     laShiftMark->setAccessibleDescription(said);
     for (int place = 0; place < WorksheetLayout::RowLength(Row::Second); ++place) {
-        TEdit *box = EditBox(worksheetLayout.RowBoxes(Row::Second)[place]);
+        TEdit *box = Box(m_layout.RowBoxes(Row::Second)[place]);
         box->setAccessibleDescription(box->accessibleDescription() + QStringLiteral("; ") + said);
     }
     laShiftMark->show();

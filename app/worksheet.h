@@ -1,13 +1,24 @@
 #pragma once
 
+#include "papersteps.h"
 #include "worksheetlayout.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
+class QObject;
+class QWidget;
+class TEdit;
+class TLabel;
+class TPanel;
+
 // A school's way of writing the problem down: the method's layout (the order of work and the
 // columns the rows stand in) and the marks the school writes besides the digits. Where each box
-// is drawn follows from the layout (TKarvelf1::PlaceWorksheet); a new school is one row of the
+// is drawn follows from the layout (Sheet::SetUp); a new school is one row of the
 // table in worksheet.cpp, and a new layout that row plus its geometry.
 struct SchoolWorksheet {
     const char *name; // as the command line takes it, and the translation of that language
@@ -39,3 +50,46 @@ void ChooseWorksheet(const SchoolWorksheet *worksheet);
 
 // The worksheet a window opened now draws: the one chosen, else the language's.
 const SchoolWorksheet &WorksheetInForce();
+
+// The worksheet on the screen: which box stands at which place on the paper, the school's
+// marks (its sign, the shifted row's mark) and where each control is drawn. It is the one place
+// that maps the paper's places to the window's boxes; the rest of the window asks it.
+class Sheet {
+    Q_DECLARE_TR_FUNCTIONS(TKarvelf1)
+
+public:
+    // Edit1..Edit15, then the sign and the two rules, all on `paper` (the client area). Before
+    // the form scales to the learner's font: every place here is in layout pixels.
+    void SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &boxes, TLabel *sign,
+               TPanel *ruleUnderProblem, TPanel *ruleUnderRows, QWidget *paper);
+
+    const SchoolWorksheet &School() const { return *m_school; }
+    const PaperMethod::WorksheetLayout &Layout() const { return m_layout; }
+
+    TEdit *Box(int k) const;                                 // Edit1..Edit15 by number
+    TEdit *StepBox(int step) const;                          // nullptr for no step
+    int StepOfBox(const QObject *box) const;                 // 0 for a box that holds no step
+    PaperMethod::Place PlaceOfBox(const QObject *box) const; // a work box's place
+    TEdit *BoxAt(PaperMethod::Place place) const;            // nullptr: no digit there
+    // The problem's own boxes by their column (the hundreds on the left).
+    TEdit *MultiplicandBox(PaperMethod::Column column) const;
+    TEdit *MultiplierBox(PaperMethod::Column column) const;
+    // The two digits a step works, the upper first.
+    QList<TEdit *> WorkedBoxes(const PaperMethod::Step &s) const;
+
+    QString WorkBoxName(PaperMethod::Row row, PaperMethod::Column column) const;
+    // The school's mark in the shifted row's empty place; nullptr for none.
+    TLabel *ShiftMark() const { return m_shiftMark; }
+    // The marks go with the worksheet when the information panel covers it.
+    void ShowMarks(bool shown) const;
+
+private:
+    void Place(TPanel *ruleUnderProblem, TPanel *ruleUnderRows);
+    void NameWorkBoxes();
+    void ShowShiftMark(QWidget *paper);
+
+    const SchoolWorksheet *m_school = nullptr;
+    PaperMethod::WorksheetLayout m_layout = PaperMethod::EnglishLayout;
+    std::array<TEdit *, 15> m_boxes{};
+    TLabel *m_shiftMark = nullptr;
+};

@@ -78,9 +78,9 @@ void TKarvelf1::ChooseProb() {
     using PaperMethod::Row;
     const PaperMethod::Problem problem{N[1], N[2]};
     for (Row row : {Row::First, Row::Second, Row::Answer}) {
-        int rest = problem.RowValue(row, worksheetLayout);
+        int rest = problem.RowValue(row, sheet.Layout());
         for (int place = 0; place < PaperMethod::WorksheetLayout::RowLength(row); ++place) {
-            D[worksheetLayout.RowBoxes(row)[place]] = quint8(rest % 10);
+            D[sheet.Layout().RowBoxes(row)[place]] = quint8(rest % 10);
             rest /= 10;
         }
     }

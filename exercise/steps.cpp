@@ -24,7 +24,7 @@ void TKarvelf1::DecScore(quint8 amount) {
 void TKarvelf1::Edit8Click(QObject *Sender) {
     const auto RightBox = [&] {
         return Progress >= 1 && Progress <= 10 &&
-               Sender == EditBox(worksheetLayout.StepBox(Progress));
+               Sender == sheet.StepBox(Progress);
     };
 
     laMsgs1->setText(QString());
@@ -41,7 +41,7 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     laMsgs1->setText(tr("Right box, yes"));
     laMsgs2->setText(tr("Now enter correct digit for that box."));
     EditBoxColor(clSilver);
-    TEdit *box = EditBox(worksheetLayout.StepBox(Progress));
+    TEdit *box = sheet.StepBox(Progress);
     box->setEnabled(true);
     box->setColor(clDefault);
     SlipBoxChosen(box);
@@ -53,7 +53,7 @@ void TKarvelf1::Edit6Change(QObject *) {
     const auto RightValue = [&] {
         if (Progress < 1 || Progress > 10)
             return false;
-        const int k = worksheetLayout.StepBox(Progress);
+        const int k = sheet.Layout().StepBox(Progress);
         return EditBox(k)->text() == QString::number(D[k]);
     };
 

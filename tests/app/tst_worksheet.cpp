@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(w->Score, 4);
         // The rest in the German order: the upper row, the lower row from the ones, the answer.
         for (int k : {7, 6, 11, 10, 9, 15, 14, 13, 12}) {
-            QCOMPARE(w->worksheetLayout.StepBox(w->Progress), k);
+            QCOMPARE(w->sheet.Layout().StepBox(w->Progress), k);
             WorkBox(w, k, QString::number(digits[k - 6]));
         }
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
@@ -188,7 +188,7 @@ private slots:
             ApplicationFontSize font(points);
             Window w(147, 32);
             QVERIFY(w.ok);
-            const WorksheetLayout &layout = w->worksheetLayout;
+            const WorksheetLayout &layout = w->sheet.Layout();
             QCOMPARE(layout.LowerRowShift(), german ? Shift::Right : Shift::Left);
             const auto multiplierBox = [&](Row row) {
                 return layout.MultiplierPlace(row) == 0 ? w->Edit5 : w->Edit4;
@@ -214,9 +214,9 @@ private slots:
                         w->Label6->geometry().right() <= w->Edit4->geometry().left());
 
             if (mark.isEmpty()) {
-                QVERIFY(!w->laShiftMark);
+                QVERIFY(!w->sheet.ShiftMark());
             } else {
-                const TLabel *shown = w->laShiftMark;
+                const TLabel *shown = w->sheet.ShiftMark();
                 QVERIFY(shown && shown->isVisible());
                 QCOMPARE(shown->text(), mark);
                 QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
@@ -228,7 +228,7 @@ private slots:
                 for (int k : {9, 10, 11})
                     QVERIFY(w->EditBox(k)->accessibleDescription().endsWith(
                         shown->accessibleDescription()));
-                w.Click(w->laShiftMark);
+                w.Click(w->sheet.ShiftMark());
                 QCOMPARE(w->Score, 0);
                 QVERIFY(QApplication::focusWidget() != shown);
                 w.Menu(w->About1);
@@ -243,10 +243,10 @@ private slots:
                 return QAccessible::queryAccessibleInterface(w->EditBox(k))
                     ->text(QAccessible::Name);
             };
-            QCOMPARE(name(6), german ? w->WorkBoxName(Row::First, Column::Thousands)
-                                     : w->WorkBoxName(Row::First, Column::Hundreds));
-            QCOMPARE(name(11), german ? w->WorkBoxName(Row::Second, Column::Ones)
-                                      : w->WorkBoxName(Row::Second, Column::Tens));
+            QCOMPARE(name(6), german ? w->sheet.WorkBoxName(Row::First, Column::Thousands)
+                                     : w->sheet.WorkBoxName(Row::First, Column::Hundreds));
+            QCOMPARE(name(11), german ? w->sheet.WorkBoxName(Row::Second, Column::Ones)
+                                      : w->sheet.WorkBoxName(Row::Second, Column::Tens));
             if (language == QLatin1String("de") && german) {
                 QCOMPARE(name(6), QStringLiteral("obere Zeile, Tausender"));
                 QCOMPARE(w->Panel1->accessibleName(), QStringLiteral("Strich unter der Aufgabe"));

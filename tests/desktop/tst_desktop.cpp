@@ -199,7 +199,7 @@ void WalkThroughSlips(const Window &w, const std::function<void(const QString &)
         }
         QCOMPARE(w->N[2], n2);
         const PaperMethod::Problem problem{n1, n2};
-        const PaperMethod::Steps steps = PaperMethod::WorkOut(problem, w->worksheetLayout);
+        const PaperMethod::Steps steps = PaperMethod::WorkOut(problem, w->sheet.Layout());
         for (const PaperMethod::Step &s : steps) {
             const QString at = QStringLiteral("%1 x %2, step %3, ").arg(n1).arg(n2).arg(s.number);
             w.PressF1();
@@ -209,7 +209,7 @@ void WalkThroughSlips(const Window &w, const std::function<void(const QString &)
             check(at + QStringLiteral("the work to do"));
             QStringList entries;
             for (const PaperMethod::Slip &slip :
-                 PaperMethod::Slips(problem, s.number, w->worksheetLayout))
+                 PaperMethod::Slips(problem, s.number, w->sheet.Layout()))
                 if (!entries.contains(QString::number(slip.digit)))
                     entries << QString::number(slip.digit);
             // Typed key by key: a whole result that starts with the digit would finish the step.
@@ -353,7 +353,7 @@ private slots:
                 problems << state + QStringLiteral(": ") + p;
         };
         // The fixed walk is worked out for the English order of work.
-        if (hints->school->layout == &PaperMethod::EnglishLayout)
+        if (hints->sheet.School().layout == &PaperMethod::EnglishLayout)
             WalkThroughHints(hints, hintShown);
         else
             WalkThroughSlips(hints, hintShown);
@@ -738,8 +738,8 @@ private slots:
             Window marked(147, 32);
             QVERIFY(marked.ok);
             QList<QWidget *> marks{marked->Label6};
-            if (marked->laShiftMark)
-                marks << marked->laShiftMark;
+            if (marked->sheet.ShiftMark())
+                marks << marked->sheet.ShiftMark();
             readIn(marked, QLatin1String(school), marks);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -72,7 +72,7 @@ QStringList TextsAlongThePath() {
     for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
         if (qobject_cast<TLabel *>(control) && control->isHidden())
             continue; // the side labels, never shown
-        if (control == w->laShiftMark)
+        if (control == w->sheet.ShiftMark())
             continue; // a mark of some schools' worksheets, which the English one has not
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
         seen << node->text(QAccessible::Name) << node->text(QAccessible::Description);
