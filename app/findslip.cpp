@@ -84,7 +84,7 @@ void TKarvelf1::SlipWrongBox(QObject *Sender) {
         if (slipHintLine.isEmpty())
             ClearHint();
         else
-            laHelp->setText(slipHintLine);
+            help.ShowAgain(slipHintLine);
     }
 }
 
@@ -100,7 +100,7 @@ void TKarvelf1::SlipBoxChosen(TEdit *box) {
         if (slipHintLine.isEmpty())
             ClearHint();
         else
-            laHelp->setText(slipHintLine);
+            help.ShowAgain(slipHintLine);
     }
 }
 

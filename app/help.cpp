@@ -15,8 +15,8 @@
 using namespace PaperMethod;
 
 void TKarvelf1::ConnectHelp() {
-    laHelp->hide();
-    connect(this, &TForm::Resize, this, &TKarvelf1::FitHelpLine);
+    help.SetUp(laHelp, Announcer, this);
+    connect(this, &TForm::Resize, this, [this] { help.Fit(kSomeComponentsLeftMargin); });
 }
 
 bool TKarvelf1::HintIsCurrent() const {
@@ -54,7 +54,7 @@ Teaching::HintAnswer TKarvelf1::GiveHint() {
         return {};
     }
     StepHint &h = CurrentHint();
-    if (helpLine != HelpLine::Hint && h.shown != HintShown::None) {
+    if (help.Holding() != HelpLine::Holds::Hint && h.shown != HintShown::None) {
         // The hint was put away (the panel, a changed entry, another word on its line): its
         // stages begin again, but what it gave away stays given.
         h.shown = HintShown::None;
@@ -129,22 +129,13 @@ Teaching::HintAnswer TKarvelf1::AfterEntry(bool newEntry) {
 }
 
 void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
-    laHelp->setText(text);
-    laHelp->show();
-    helpLine = shown != HintShown::None ? HelpLine::Hint : HelpLine::Word;
+    help.Show(text, how, shown != HintShown::None);
     if (shown != HintShown::None)
         hint.shown = shown;
-    // An unasked word is said with the window's reply to the move that brought it.
-    unheardHelp = how == HelpCase::Unasked ? text : QString();
-    if (how == HelpCase::Asked)
-        Announcer->Say(text);
 }
 
 void TKarvelf1::ClearHint() {
-    laHelp->setText(QString());
-    helpLine = HelpLine::Empty;
-    unheardHelp.clear();
-    laHelp->hide();
+    help.Clear();
     UnmarkBox();
     StopPointing(Pointer::Hint);
 }
@@ -154,10 +145,10 @@ void TKarvelf1::AfterMove() {
     StopPointing(Pointer::Hint);
     if (SolutionProgress != RtBoxNotChosen)
         UnmarkBox(); // the choice recoloured the boxes
-    if (helpLine == HelpLine::Empty)
+    if (help.Holding() == HelpLine::Holds::Nothing)
         return;
     // Any word but a hint about this step goes with the move.
-    if (helpLine != HelpLine::Hint || !HintIsCurrent()) {
+    if (help.Holding() != HelpLine::Holds::Hint || !HintIsCurrent()) {
         ClearHint();
         return;
     }
@@ -179,9 +170,4 @@ void TKarvelf1::UnmarkBox() {
     if (markedBox && markedBox->color() == clHintMark)
         markedBox->setColor(clSilver);
     markedBox = nullptr;
-}
-
-// The help line reaches the window's right margin, like the feedback line.
-void TKarvelf1::FitHelpLine() {
-    SetWidth(laHelp, std::max(0, width() - ToLayout(laHelp->x()) - kSomeComponentsLeftMargin));
 }

@@ -3,6 +3,7 @@
 #include "boxcolours.h"
 #include "fading.h"
 #include "findtheslip.h"
+#include "helpline.h"
 #include "moverecord.h"
 #include "papersteps.h"
 #include "rangearray.h"
@@ -297,25 +298,20 @@ private:
     // word the drill adds to its answer to a move (a slip, the pointer to F1, a given box),
     // said with that answer. Demonstration: Show me's words, said with the rest of its reply.
     // `shown` is the stage of F1's hint the line now shows, if it shows one.
-    enum class HelpCase { Asked, Unasked, Demonstration };
+    using HelpCase = HelpLine::Case;
     void ShowHelp(const QString &text, HelpCase how, HintShown shown = HintShown::None);
     Teaching::HintAnswer ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
     void ClearHint();
     void AfterMove();
     bool HintTakesEntry();
     Teaching::HintAnswer AfterEntry(bool newEntry);
-    void FitHelpLine();
     void MarkBox(TEdit *box);
     void UnmarkBox();
     PaperMethod::Step CurrentStep() const;
 
     StepHint hint;
-    // What the help line holds: nothing, one of F1's hints (a stage of `hint`), or another
-    // word (Show me's, a finished problem's, a given box's), which goes with the next move.
-    enum class HelpLine { Empty, Hint, Word };
-    HelpLine helpLine = HelpLine::Empty;
+    HelpLine help;
     QPointer<TEdit> markedBox;
-    QString unheardHelp; // an unasked hint, said with the reply to the move
 
     QString heardInstruction;
     qint32 heardScore = 0;

@@ -57,8 +57,8 @@ void TKarvelf1::SpeakReply() {
         lines << laMsgs2->text().simplified();
     if (!feedback.isEmpty() || Score != heardScore)
         lines << LabelScore->text();
-    if (!unheardHelp.isEmpty())
-        lines << std::exchange(unheardHelp, QString());
+    if (const QString unheard = help.TakeUnheard(); !unheard.isEmpty())
+        lines << unheard;
     heardInstruction = laMsgs2->text();
     heardScore = Score;
     if (!lines.isEmpty())
