@@ -2,6 +2,8 @@
 
 #include "fading.h"
 
+#include <QApplication>
+
 // What the window does after each move of the learner's, in one place. The layout binds every
 // box's moves to the drill's own handler first (setupUi connects before anything here); each
 // move is then connected once more, to one method below that notes the move in the record and
@@ -20,6 +22,7 @@ void TKarvelf1::ConnectEvents() {
         connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::AfterBoxEdit);
     }
     connect(this, &TForm::Create, this, &TKarvelf1::AfterCreate);
+    connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
     connect(NewProblem1, &QAction::triggered, this, &TKarvelf1::AfterNewProblem);
     connect(About1, &QAction::triggered, this, &TKarvelf1::AfterPanelCommand);
     // The panel's own button closes it: BuildPanel connects it here when the panel is built.
@@ -35,7 +38,7 @@ void TKarvelf1::AfterBoxClick(QObject *Sender) {
     record.Clicked(sheet.PlaceOfBox(Sender), State());
     AfterMove();
     AfterShowMeClick(Sender);
-    SpeakReply();
+    speech.SayReply(Score, help.TakeUnheard());
 }
 
 // Every change of an answer box's text, the program's too, once Edit6Change has judged it. The
@@ -53,7 +56,7 @@ void TKarvelf1::AfterBoxChange(QObject *Sender) {
 void TKarvelf1::AfterBoxEdit() {
     record.Edited();
     LearnerEdited();
-    SpeakReply();
+    speech.SayReply(Score, help.TakeUnheard());
 }
 
 // F1: asking is the learner's move, and ends a demonstration.
@@ -78,7 +81,7 @@ void TKarvelf1::Show1Click() {
 // and find-the-slip read the last problem's record before the new one starts it again.
 void TKarvelf1::AfterNewProblem() {
     // Back on a box before Show me gives any: it moves the focus off a given one.
-    FocusShowingControl();
+    speech.FocusShowingControl();
     ClearHint();
     hint = StepHint();
     const QString partDone = StartPartDone();
@@ -87,7 +90,7 @@ void TKarvelf1::AfterNewProblem() {
             ? std::vector<int>()
             : Teaching::Fading::Given(fading.Current(), WorkOut({N[1], N[2]}, sheet.Layout()));
     record.Start({N[1], N[2]}, State(), given, slipPaper ? slipPaper->step : 0);
-    SpeakProblem();
+    speech.SayProblem(N[1], N[2], Score);
     if (!partDone.isEmpty())
         Announcer->Say(Announcer->LastSaid() + QLatin1Char('\n') + partDone);
 }
@@ -98,5 +101,13 @@ void TKarvelf1::AfterPanelCommand() {
         ClearHint();
     // Putting the hint away recoloured the box it named, which may be a given one by now.
     EndShowing();
-    SpeakPanel();
+    speech.SayPanel(Memo1, buCloseAbout);
+}
+
+// The focus moved, by the learner or by the window.
+void TKarvelf1::FocusMoved(QWidget *old, QWidget *now) {
+    if (!now || now->window() != this)
+        return;
+    speech.FocusMoved(old, now, N[1], N[2], Score);
+    SlipBoxFocused(now);
 }

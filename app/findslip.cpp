@@ -187,7 +187,7 @@ int TKarvelf1::SlipShowMe() {
         ShowHelp(line, HelpCase::Demonstration);
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
-        SayShown({line, laMsgs1->text(), laMsgs2->text()});
+        speech.SayShown({line, laMsgs1->text(), laMsgs2->text()});
         return s.number;
     }
     SolutionProgress = RtBoxNotChosen;
@@ -201,7 +201,7 @@ int TKarvelf1::SlipShowMe() {
     laMsgs1->setText(ShowText::Showing());
     laMsgs2->setText(ShowText::TakeOver());
     LeaveGivenBox();
-    SayShown(lines << line);
+    speech.SayShown(lines << line);
     return s.number;
 }
 

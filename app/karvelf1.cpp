@@ -2,7 +2,10 @@
 
 #include "controls.h"
 #include "random.h"
+#include "tannouncer.h"
 #include "ui_karvelf1.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <array>
@@ -53,9 +56,16 @@ TKarvelf1::TKarvelf1() {
                 {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11,
                  Edit12, Edit13, Edit14, Edit15},
                 Label6, Panel1, Panel2, centralWidget());
-    ConnectSpeech();
+    Announcer = new TAnnouncer(centralWidget());
+    speech.SetUp(Announcer, {laMsgs1, laMsgs2, LabelScore}, this, Edit1, MainMenu1);
     ConnectHelp();
     ConnectEvents();
+}
+
+// The focus still moves while the window's controls are destroyed; by then the window has
+// stopped following it.
+TKarvelf1::~TKarvelf1() {
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 TEdit *TKarvelf1::EditBox(int k) const {

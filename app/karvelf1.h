@@ -7,6 +7,7 @@
 #include "moverecord.h"
 #include "papersteps.h"
 #include "rangearray.h"
+#include "speech.h"
 #include "tannouncer.h"
 #include "tbutton.h"
 #include "tedit.h"
@@ -135,10 +136,6 @@ public:
     // Open exactly when Memo1's own visible flag is set; a panel not yet built is closed.
     bool PanelOpen() const;
 
-    // app/speech.cpp
-    QString ProblemInWords() const;
-    void SpeakProblem();
-
     // app/help.cpp: a step whose box the hint named, or whose digit it gave, earns nothing
     // for that move.
     bool HintNamedBox() const;
@@ -185,7 +182,6 @@ private:
     QString StartPartDone();
     void AfterShowMeClick(QObject *Sender);
     void LearnerEdited();
-    void SayShown(const QStringList &lines);
 
     Teaching::Fading fading;
     std::bitset<16> givenBoxes;  // the answer boxes whose digit the program wrote
@@ -261,6 +257,7 @@ private:
     void AfterBoxEdit();
     void AfterNewProblem();
     void AfterPanelCommand();
+    void FocusMoved(QWidget *old, QWidget *now);
     Teaching::DrillState State() const;
 
     // What happened on the problem on the sheet, move by move; the glue writes it.
@@ -269,14 +266,8 @@ private:
     // app/menu.cpp
     void BuildPanel();
 
-    // app/speech.cpp: what a learner without the mouse or without the screen needs besides
-    // the handlers, which stay as they are: the replies spoken, and the focus kept on a control
-    // that shows.
-    void ConnectSpeech();
-    void SpeakReply();
-    void FocusMoved(QWidget *old, QWidget *now);
-    void SpeakPanel();
-    void FocusShowingControl();
+    // The replies spoken, and the focus kept on a control that shows.
+    Speech speech;
 
     // app/help.cpp: the hints, in stages (which box, what went wrong, the work, the working),
     // read from the paper method beside the handlers, which keep their rules; the sentences
@@ -312,11 +303,6 @@ private:
     StepHint hint;
     HelpLine help;
     QPointer<TEdit> markedBox;
-
-    QString heardInstruction;
-    qint32 heardScore = 0;
-    bool greeted = false;
-    QPointer<TEdit> lastBox; // the box the learner last moved the focus to
 };
 
 extern TKarvelf1 *Karvelf1;

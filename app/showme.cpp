@@ -55,7 +55,7 @@ int TKarvelf1::ShowMe() {
         // The last step's working stays on the help line; the message lines say how to go on.
         laMsgs1->setText(ShowText::Shown());
         laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
-        SayShown({working, laMsgs1->text(), laMsgs2->text()});
+        speech.SayShown({working, laMsgs1->text(), laMsgs2->text()});
         return s->number;
     }
     Progress = quint8(s->number + 1);
@@ -70,14 +70,8 @@ int TKarvelf1::ShowMe() {
     laMsgs1->setText(ShowText::Showing());
     laMsgs2->setText(ShowText::TakeOver());
     LeaveGivenBox();
-    SayShown(lines << working);
+    speech.SayShown(lines << working);
     return s->number;
-}
-
-// Show me's reply: said at once, and the instruction on the lines counts as heard.
-void TKarvelf1::SayShown(const QStringList &lines) {
-    heardInstruction = laMsgs2->text();
-    Announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
 // Written with the box's events held back: a digit the program writes is no move, so the
