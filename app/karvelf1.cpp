@@ -56,6 +56,7 @@ TKarvelf1::TKarvelf1() {
                 {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11,
                  Edit12, Edit13, Edit14, Edit15},
                 Label6, Panel1, Panel2, centralWidget());
+    pointing.SetUp(&exercise, &sheet, this);
     Announcer = new TAnnouncer(centralWidget());
     speech.SetUp(Announcer, {laMsgs1, laMsgs2, LabelScore}, this, Edit1, MainMenu1);
     ConnectHelp();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "boxcolours.h"
+#include "exerciseview.h"
 #include "fading.h"
 #include "findtheslip.h"
 #include "helpline.h"
 #include "moverecord.h"
 #include "papersteps.h"
+#include "pointing.h"
 #include "rangearray.h"
 #include "speech.h"
 #include "tannouncer.h"
@@ -31,10 +33,6 @@
 namespace Ui {
 class TKarvelf1;
 }
-
-// The state of the current step: the student must click the step's box, or type its digit, or
-// the problem is finished.
-enum TSP : quint8 { RtBoxNotChosen, RtBoxChosen, Done };
 
 inline const QString Ver = QStringLiteral("14 Nov 12");
 inline constexpr int kSomeComponentsLeftMargin = 10;
@@ -109,6 +107,8 @@ public:
     // The worksheet as the learner's school writes it, set as the window is built: which box
     // stands at which place on the paper, and the order of work.
     Sheet sheet;
+    // The exercise as the ways of helping read it.
+    const ExerciseView exercise{N, Progress, SolutionProgress, sheet.Layout()};
 
     // The box of each of the ten steps, in the order of the paper method: a step keeps its box
     // in every layout (only the columns the rows stand in differ), so a reader without a
@@ -191,24 +191,12 @@ private:
     bool showingLines = false;   // the message lines are Show me's until the learner takes over
     bool demonstrated = false;   // F2 worked this problem as a worked example, to its end
 
-    // app/pointing.cpp: what a teacher points at while a step is shown (F2) or its working
-    // given (F1): the step's two digits wear a mark until the next move, and a carry passed
-    // on stands small above the digit it goes to until the step that adds it is done.
-private:
-    enum class Pointer : quint8 { None, ShowMe, Hint };
+    // What a teacher points at while a step is shown (F2) or its working given (F1); the given
+    // digits are repainted whenever it takes a mark away.
+    using Pointer = Pointing::By;
     void PointAt(const PaperMethod::Step &s, Pointer by);
     void StopPointing(Pointer by);
-    void ForgetPointing();
-    void Unmark();
-    void PlaceCarries();
-
-    Pointer pointedBy = Pointer::None;
-    int pointedStep = 0; // the step whose digits wear the mark
-    QList<QPointer<TEdit>> pointedBoxes;
-    QList<TColor> pointedBoxColours;                      // what each wore before
-    std::bitset<PaperMethod::StepCount + 1> carriesShown; // the steps whose carry was shown
-    qint32 carriesN1 = 0, carriesN2 = 0;
-    QList<TLabel *> carryLabels; // built when a carry is first shown
+    Pointing pointing;
 
 public:
     // app/findslip.cpp: "Find the slip". F3, or the end of the sequence a demonstration starts,

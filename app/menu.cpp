@@ -24,7 +24,7 @@ void TKarvelf1::LeaveAboutDisplay() {
     Panel1->show();
     Panel2->show();
     sheet.ShowMarks(true);
-    PlaceCarries();
+    pointing.PlaceCarries(PanelOpen());
 }
 
 void TKarvelf1::NewProblem1Click() {

@@ -91,7 +91,7 @@ void TKarvelf1::GiveStep(const Step &s) {
 void TKarvelf1::PaintGiven() {
     for (int k = 6; k <= 15; ++k) {
         TEdit *box = EditBox(k);
-        if (!GivenBox(k) || (box->color() == clWorkMark && pointedBoxes.contains(box)))
+        if (!GivenBox(k) || (box->color() == clWorkMark && pointing.Points(box)))
             continue;
         const TColor colour = showMark && box == shownBox ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
@@ -162,7 +162,8 @@ QString TKarvelf1::StartPartDone() {
     showMark = false;
     showingLines = false;
     demonstrated = false;
-    ForgetPointing();
+    if (pointing.Forget(PanelOpen()))
+        PaintGiven();
     const Stage stage = fading.NextProblem(record);
     if (StartFindTheSlip(stage))
         return QString();
@@ -180,4 +181,15 @@ QString TKarvelf1::StartPartDone() {
     const QString text = ShowText::PartDone(stage);
     ShowHelp(text, HelpCase::Demonstration);
     return text;
+}
+
+void TKarvelf1::PointAt(const Step &s, Pointer by) {
+    if (pointing.Unmark())
+        PaintGiven();
+    pointing.PointAt(s, by, Pointing::Boxes(givenBoxes));
+}
+
+void TKarvelf1::StopPointing(Pointer by) {
+    if (pointing.Stop(by, PanelOpen()))
+        PaintGiven();
 }
