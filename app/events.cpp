@@ -1,6 +1,9 @@
 #include "karvelf1.h"
 
 #include "fading.h"
+#include "hinttext.h"
+#include "showtext.h"
+#include "sliptext.h"
 
 #include <QApplication>
 
@@ -37,7 +40,12 @@ void TKarvelf1::AfterCreate() {
 void TKarvelf1::AfterBoxClick(QObject *Sender) {
     record.Clicked(sheet.PlaceOfBox(Sender), State());
     AfterMove();
-    AfterShowMeClick(Sender);
+    HandBack(false);
+    EndShowing();
+    // A click on a given box is a wrong box like any other, and the help line says why.
+    if (sheet.IsGiven(sheet.Layout().StepBox(sheet.StepOfBox(Sender))) &&
+        SolutionProgress == RtBoxNotChosen && SlipStage() != SlipPhase::Finding)
+        ShowHelp(ShowText::AlreadyDone(), HelpCase::Unasked);
     speech.SayReply(Score, help.TakeUnheard());
 }
 
@@ -55,7 +63,8 @@ void TKarvelf1::AfterBoxChange(QObject *Sender) {
 // of the boxes for a new problem is answered by the new problem itself.
 void TKarvelf1::AfterBoxEdit() {
     record.Edited();
-    LearnerEdited();
+    HandBack(false);
+    EndShowing();
     speech.SayReply(Score, help.TakeUnheard());
 }
 
@@ -69,12 +78,94 @@ void TKarvelf1::Hint1Click() {
     EndShowing();
 }
 
-// F2.
+// F2 works the step the learner is on: on a find-the-slip problem it mends the slip itself, or
+// works the current step of those cleared. The drill moves on by what Show me worked; its
+// lines are Show me's until the learner takes over.
 void TKarvelf1::Show1Click() {
     if (PanelOpen())
         return;
-    const int shown = ShowMe();
-    record.Shown(shown, State());
+    if (!exercise.OnStep()) {
+        ShowHelp(showMe.Demonstrated() ? ShowText::TryOne(NewProblem1->text())
+                                       : HintText::Done(NewProblem1->text()),
+                 HelpCase::Asked);
+        record.Shown(0, State());
+        return;
+    }
+    const bool slip = slipPaper.has_value();
+    const std::optional<PaperMethod::Step> step = slip ? exercise.CurrentStep() : showMe.NextStep();
+    if (!step) {
+        record.Shown(0, State());
+        return;
+    }
+    const PaperMethod::Step &s = *step;
+    showMe.Give(s, !slip);
+    const bool starting = showMe.TakeLines();
+    QString line = ShowText::Working(s);
+    int next = s.number + 1;
+    if (slip) {
+        if (slipPhase != SlipPhase::Redoing) {
+            MendSlip();
+            line = SlipText::ShownHere(line);
+        }
+        next = NextOwnStep(s.number);
+    } else if (showMe.Finishes(s.number)) {
+        next = PaperMethod::StepCount + 1;
+        if (showMe.FinishedShowing())
+            findTheSlip.Demonstrated();
+    }
+    ShowHelp(line, HelpCase::Demonstration);
+    Progress = quint8(next);
+    const bool finished = next > PaperMethod::StepCount;
+    SolutionProgress = finished ? Done : RtBoxNotChosen;
+    EditBoxColor(finished ? clDefault : clSilver);
+    showMe.PaintGiven();
+    PointAt(s, Pointer::ShowMe);
+    if (finished) {
+        // The last step's working stays on the help line; the message lines say how to go on.
+        laMsgs1->setText(ShowText::Shown());
+        laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
+        speech.SayShown({line, laMsgs1->text(), laMsgs2->text()});
+    } else {
+        // Whatever the lines said of the learner's last move, or of a step now done, is gone.
+        QStringList lines;
+        if (starting)
+            lines << ShowText::Showing() << ShowText::TakeOver();
+        laMsgs1->setText(ShowText::Showing());
+        laMsgs2->setText(ShowText::TakeOver());
+        showMe.LeaveGivenBox();
+        speech.SayShown(lines << line);
+    }
+    record.Shown(s.number, State());
+}
+
+// The learner takes over from Show me: the message lines are the drill's again. A move in a box
+// has had its feedback from the handler, which also gave the instruction if the move chose the
+// right box; otherwise the instruction is the drill's next one, to click the next box. F1 is no
+// move the drill answers, so it leaves no feedback.
+void TKarvelf1::HandBack(bool feedbackToo) {
+    if (!showMe.HandBackLines() || SolutionProgress == Done)
+        return;
+    if (feedbackToo)
+        laMsgs1->setText(QString());
+    if (SolutionProgress == RtBoxNotChosen)
+        laMsgs2->setText(tr("Click on the box which should be done next."));
+}
+
+// The learner's move ends the demonstration, and what F2 pointed at goes with it.
+void TKarvelf1::EndShowing() {
+    showMe.EndShowing();
+    StopPointing(Pointer::ShowMe);
+}
+
+void TKarvelf1::PointAt(const PaperMethod::Step &s, Pointer by) {
+    if (pointing.Unmark())
+        showMe.PaintGiven();
+    pointing.PointAt(s, by, sheet.Given());
+}
+
+void TKarvelf1::StopPointing(Pointer by) {
+    if (pointing.Stop(by, PanelOpen()))
+        showMe.PaintGiven();
 }
 
 // "New problem", once NewProblem1Click has closed the panel and drawn the problem. The fading
@@ -84,11 +175,23 @@ void TKarvelf1::AfterNewProblem() {
     speech.FocusShowingControl();
     ClearHint();
     hint = StepHint();
-    const QString partDone = StartPartDone();
-    const std::vector<int> given =
-        slipPaper
-            ? std::vector<int>()
-            : Teaching::Fading::Given(fading.Current(), WorkOut({N[1], N[2]}, sheet.Layout()));
+    sheet.ReleaseAll();
+    const Teaching::Stage stage = showMe.NextProblem(record);
+    if (pointing.Forget(PanelOpen()))
+        showMe.PaintGiven();
+    // A find-the-slip problem, a part-done one (the words that say what is given are said with
+    // it), or a whole one.
+    QString partDone;
+    std::vector<int> given;
+    if (!StartFindTheSlip(stage) && stage != Teaching::Stage::Whole) {
+        given = Teaching::Fading::Given(stage, exercise.Steps());
+        Progress = quint8(showMe.GiveFirstSteps(stage));
+        SolutionProgress = RtBoxNotChosen;
+        showMe.PaintGiven();
+        showMe.LeaveGivenBox();
+        partDone = ShowText::PartDone(stage);
+        ShowHelp(partDone, HelpCase::Demonstration);
+    }
     record.Start({N[1], N[2]}, State(), given, slipPaper ? slipPaper->step : 0);
     speech.SayProblem(N[1], N[2], Score);
     if (!partDone.isEmpty())

@@ -38,18 +38,11 @@ bool TKarvelf1::StartFindTheSlip(Stage stage) {
     if (!slipPaper)
         return false;
     slipPhase = SlipPhase::Finding;
-    for (int n = 1; n <= StepCount; ++n) {
-        TEdit *box = EditBox(StepBox[n]);
-        {
-            const QSignalBlocker quiet(box);
-            box->setText(QString::number(slipPaper->digits[std::size_t(n)]));
-        }
-        box->setReadOnly(true);
-        givenBoxes.set(std::size_t(StepBox[n]));
-    }
+    for (int n = 1; n <= StepCount; ++n)
+        sheet.Give(sheet.Layout().StepBox(n), slipPaper->digits[std::size_t(n)]);
     Progress = quint8(slipPaper->step);
     SolutionProgress = RtBoxNotChosen;
-    PaintGiven();
+    showMe.PaintGiven();
     laMsgs1->setText(SlipText::Task());
     laMsgs2->setText(SlipText::ClickIt());
     return true;
@@ -89,13 +82,11 @@ void TKarvelf1::SlipWrongBox(QObject *Sender) {
 }
 
 // The slip's box chosen: the learner's to type into.
-void TKarvelf1::SlipBoxChosen(TEdit *box) {
+void TKarvelf1::SlipBoxChosen() {
     if (SlipStage() != SlipPhase::Finding)
         return;
     slipPhase = SlipPhase::Mending;
-    const auto k = std::size_t(StepBox[Progress]);
-    givenBoxes.reset(k);
-    box->setReadOnly(false);
+    sheet.Release(sheet.Layout().StepBox(Progress), false);
     if (std::exchange(slipReplyShown, false)) {
         if (slipHintLine.isEmpty())
             ClearHint();
@@ -128,16 +119,8 @@ int TKarvelf1::MoveOnFromStep(int step) {
 
 // The digits worked from the slip are cleared, to be worked again.
 void TKarvelf1::MendSlip() {
-    for (int n : slipPaper->cleared) {
-        TEdit *box = EditBox(StepBox[n]);
-        {
-            const QSignalBlocker quiet(box);
-            box->setText(QString());
-        }
-        givenBoxes.reset(std::size_t(StepBox[n]));
-        box->setReadOnly(false);
-        box->setColor(clSilver);
-    }
+    for (int n : slipPaper->cleared)
+        sheet.Release(sheet.Layout().StepBox(n), true);
     slipPhase = SlipPhase::Redoing;
 }
 
@@ -160,49 +143,6 @@ std::optional<Teaching::HintAnswer> TKarvelf1::SlipHint() {
     slipReplyShown = false;
     SlipHelpLine(slipHintLine, false);
     return Teaching::HintAnswer{Teaching::HintStage::Box, namingBox, false};
-}
-
-// F2 mends the slip itself, marked, at no gain, or works the current step of those cleared; its
-// lines are Show me's, as for any step it shows, until the learner takes over. The step it
-// worked; 0 when it is not its to answer.
-int TKarvelf1::SlipShowMe() {
-    if (!slipPaper || SolutionProgress == Done || Progress < 1 || Progress > StepCount)
-        return 0;
-    const Step s = WorkOut({N[1], N[2]}, sheet.Layout())[std::size_t(Progress - 1)];
-    GiveStep(s);
-    shownBox = EditBox(s.box);
-    showMark = true;
-    const bool starting = !std::exchange(showingLines, true);
-    QString line = ShowText::Working(s);
-    if (slipPhase != SlipPhase::Redoing) {
-        MendSlip();
-        line = SlipText::ShownHere(line);
-    }
-    Progress = quint8(NextOwnStep(s.number));
-    if (Progress > StepCount) {
-        SolutionProgress = Done;
-        EditBoxColor(clDefault);
-        PaintGiven();
-        PointAt(s, Pointer::ShowMe);
-        ShowHelp(line, HelpCase::Demonstration);
-        laMsgs1->setText(ShowText::Shown());
-        laMsgs2->setText(ShowText::TryYourself(NewProblem1->text()));
-        speech.SayShown({line, laMsgs1->text(), laMsgs2->text()});
-        return s.number;
-    }
-    SolutionProgress = RtBoxNotChosen;
-    EditBoxColor(clSilver);
-    PaintGiven();
-    PointAt(s, Pointer::ShowMe);
-    QStringList lines;
-    if (starting)
-        lines << ShowText::Showing() << ShowText::TakeOver();
-    ShowHelp(line, HelpCase::Demonstration);
-    laMsgs1->setText(ShowText::Showing());
-    laMsgs2->setText(ShowText::TakeOver());
-    LeaveGivenBox();
-    speech.SayShown(lines << line);
-    return s.number;
 }
 
 // A line of the find-the-slip problem on the help line, kept there while the step is the same;

@@ -57,6 +57,7 @@ TKarvelf1::TKarvelf1() {
                  Edit12, Edit13, Edit14, Edit15},
                 Label6, Panel1, Panel2, centralWidget());
     pointing.SetUp(&exercise, &sheet, this);
+    showMe.SetUp(&exercise, &sheet, &pointing);
     Announcer = new TAnnouncer(centralWidget());
     speech.SetUp(Announcer, {laMsgs1, laMsgs2, LabelScore}, this, Edit1, MainMenu1);
     ConnectHelp();

@@ -9,6 +9,7 @@
 #include "papersteps.h"
 #include "pointing.h"
 #include "rangearray.h"
+#include "showme.h"
 #include "speech.h"
 #include "tannouncer.h"
 #include "tbutton.h"
@@ -164,32 +165,12 @@ public slots:
     void Slip1Click();
 
 public:
-    // app/showme.cpp: "Show me". F2 works the current step in the given style; after a
-    // demonstration the next problems come part-done. The teaching rules behind it are in
-    // teaching/, its sentences are ShowText's; these are the window's glue and what it keeps
-    // for the run.
-    bool GivenBox(int k) const { return k >= 6 && k <= 15 && givenBoxes.test(std::size_t(k)); }
-    TEdit *ShownBox() const { return showMark ? shownBox.data() : nullptr; }
-    Teaching::Stage FadingStage() const { return fading.Current(); }
+    // Show me, F2, and the part-done problems after a worked example.
+    ShowMe showMe;
 
 private:
-    int ShowMe();
-    void GiveStep(const PaperMethod::Step &s);
-    void PaintGiven();
-    void EndShowing();
     void HandBack(bool feedbackToo);
-    void LeaveGivenBox();
-    QString StartPartDone();
-    void AfterShowMeClick(QObject *Sender);
-    void LearnerEdited();
-
-    Teaching::Fading fading;
-    std::bitset<16> givenBoxes;  // the answer boxes whose digit the program wrote
-    std::vector<int> shownSteps; // the steps F2 worked in this problem
-    QPointer<TEdit> shownBox;    // the box the last press of F2 worked
-    bool showMark = false;       // it wears the hint's mark until the learner's next move
-    bool showingLines = false;   // the message lines are Show me's until the learner takes over
-    bool demonstrated = false;   // F2 worked this problem as a worked example, to its end
+    void EndShowing();
 
     // What a teacher points at while a step is shown (F2) or its working given (F1); the given
     // digits are repainted whenever it takes a mark away.
@@ -213,10 +194,9 @@ private:
     bool StartFindTheSlip(Teaching::Stage stage); // a new problem: true when it is one
     void EndFindTheSlip();
     void SlipWrongBox(QObject *Sender);
-    void SlipBoxChosen(TEdit *box);
+    void SlipBoxChosen();
     int MoveOnFromStep(int step); // the step the drill goes on with after a right digit
     std::optional<Teaching::HintAnswer> SlipHint(); // F1: its answer, if it is its to give
-    int SlipShowMe(); // F2: the step it worked, 0 when not its to answer
     void NameMendedSlip();
     void SlipBoxFocused(QWidget *now);
     void MendSlip();

@@ -7,6 +7,8 @@
 #include "tpanel.h"
 #include "translations.h"
 
+#include <QSignalBlocker>
+
 #include <array>
 
 using namespace PaperMethod;
@@ -199,6 +201,34 @@ QList<TEdit *> Sheet::WorkedBoxes(const Step &s) const {
 void Sheet::ShowMarks(bool shown) const {
     if (m_shiftMark)
         m_shiftMark->setVisible(shown);
+}
+
+void Sheet::Give(int k, int digit) {
+    TEdit *box = Box(k);
+    {
+        const QSignalBlocker quiet(box);
+        box->setText(QString::number(digit));
+    }
+    box->setReadOnly(true);
+    m_given.set(std::size_t(k));
+}
+
+void Sheet::Release(int k, bool cleared) {
+    TEdit *box = Box(k);
+    if (cleared) {
+        const QSignalBlocker quiet(box);
+        box->setText(QString());
+    }
+    m_given.reset(std::size_t(k));
+    box->setReadOnly(false);
+    if (cleared)
+        box->setColor(clSilver);
+}
+
+void Sheet::ReleaseAll() {
+    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
+        Box(k)->setReadOnly(false);
+    m_given.reset();
 }
 
 QString Sheet::WorkBoxName(Row row, Column column) const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <bitset>
 
 class QObject;
 class QWidget;
@@ -83,6 +84,19 @@ public:
     // The marks go with the worksheet when the information panel covers it.
     void ShowMarks(bool shown) const;
 
+    // Digits the program wrote itself in the answer boxes. Written with the box's events held
+    // back: a digit the program writes is no move, so the handlers neither judge it nor touch
+    // the message lines. Read-only from then on, so that no key, paste or cut can change it.
+    using Boxes = std::bitset<16>; // by box number
+    void Give(int k, int digit);
+    // The learner's to type into again; `cleared` empties it and makes it silver, to be worked
+    // again, else it keeps its digit.
+    void Release(int k, bool cleared);
+    // A new problem: every answer box the learner's.
+    void ReleaseAll();
+    bool IsGiven(int k) const { return k >= 6 && k <= 15 && m_given.test(std::size_t(k)); }
+    const Boxes &Given() const { return m_given; }
+
 private:
     void Place(TPanel *ruleUnderProblem, TPanel *ruleUnderRows);
     void NameWorkBoxes();
@@ -92,4 +106,5 @@ private:
     PaperMethod::WorksheetLayout m_layout = PaperMethod::EnglishLayout;
     std::array<TEdit *, 15> m_boxes{};
     TLabel *m_shiftMark = nullptr;
+    Boxes m_given;
 };

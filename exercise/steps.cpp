@@ -23,8 +23,7 @@ void TKarvelf1::DecScore(quint8 amount) {
 
 void TKarvelf1::Edit8Click(QObject *Sender) {
     const auto RightBox = [&] {
-        return Progress >= 1 && Progress <= 10 &&
-               Sender == sheet.StepBox(Progress);
+        return Progress >= 1 && Progress <= 10 && Sender == sheet.StepBox(Progress);
     };
 
     laMsgs1->setText(QString());
@@ -44,7 +43,7 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     TEdit *box = sheet.StepBox(Progress);
     box->setEnabled(true);
     box->setColor(clDefault);
-    SlipBoxChosen(box);
+    SlipBoxChosen();
     box->setFocus();
 }
 

@@ -41,11 +41,11 @@ void FindTheSlipIn147x32(const Window &w, bool earnFirst = true) {
 QString WorkedFault(const Window &w, const QList<int> &worked) {
     for (int k : worked) {
         TEdit *box = w->EditBox(k);
-        if (!w->GivenBox(k) || box->text() != kWorked[k] || !box->isReadOnly())
+        if (!w->sheet.IsGiven(k) || box->text() != kWorked[k] || !box->isReadOnly())
             return QStringLiteral("Edit%1 '%2', given %3, read-only %4")
                 .arg(k)
                 .arg(box->text())
-                .arg(w->GivenBox(k))
+                .arg(w->sheet.IsGiven(k))
                 .arg(box->isReadOnly());
         if (box->color() != clGiven || w.Shade(box) != kGivenBase ||
             box->palette().color(QPalette::Text) != kGivenDigits)
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(w->laHelp->text(), QString());
         QCOMPARE(QApplication::focusWidget(), w->Edit7);
         QVERIFY(!w->Edit7->isReadOnly());
-        QVERIFY(!w->GivenBox(7));
+        QVERIFY(!w->sheet.IsGiven(7));
         QCOMPARE(w->Edit7->color(), clDefault);
         QCOMPARE(w->Edit7->selectedText(), QStringLiteral("8"));
         w.Type(w->Edit7, QStringLiteral("5"));
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
         for (int k : {14, 13}) {
             QVERIFY(w->EditBox(k)->text().isEmpty());
-            QVERIFY(!w->GivenBox(k) && !w->EditBox(k)->isReadOnly());
+            QVERIFY(!w->sheet.IsGiven(k) && !w->EditBox(k)->isReadOnly());
             QCOMPARE(w->EditBox(k)->color(), clSilver);
         }
         fault = WorkedFault(w, {6, 8, 9, 10, 11, 12, 15});
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
         for (int k = 6; k <= 15; ++k) {
-            QVERIFY(!w->GivenBox(k) && !w->EditBox(k)->isReadOnly());
+            QVERIFY(!w->sheet.IsGiven(k) && !w->EditBox(k)->isReadOnly());
             QVERIFY(w->EditBox(k)->text().isEmpty());
         }
         w.WorkStep();
@@ -214,7 +214,7 @@ private slots:
         PressKey(w, Qt::Key_F2);
         QCOMPARE(w->Score, score);
         QCOMPARE(w->Edit7->text(), QStringLiteral("9"));
-        QVERIFY(w->GivenBox(7) && w->Edit7->isReadOnly());
+        QVERIFY(w->sheet.IsGiven(7) && w->Edit7->isReadOnly());
         QCOMPARE(w->Edit7->color(), clHintMark);
         QCOMPARE(w.Shade(w->Edit7), kMarkBase);
         const QString line = QStringLiteral(

@@ -113,7 +113,7 @@ private slots:
         Window w(147, 32);
         QVERIFY(w.ok);
         QTest::keyClick(w.w, Qt::Key_F2);
-        QVERIFY(w->GivenBox(8));
+        QVERIFY(w->sheet.IsGiven(8));
         QCOMPARE(w->Edit8->text(), QStringLiteral("1"));
         QVERIFY2(w->laHelp->text().startsWith(QStringLiteral("7 × 3 = 21.")),
                  qPrintable(w->laHelp->text()));
@@ -131,10 +131,10 @@ private slots:
                 while (w->SolutionProgress != Done)
                     w.WorkStep();
         }
-        QCOMPARE(w->FadingStage(), Teaching::Stage::FirstRowGiven);
+        QCOMPARE(w->showMe.FadingStage(), Teaching::Stage::FirstRowGiven);
         QCOMPARE(w->Edit6->text() + w->Edit7->text() + w->Edit8->text(), QStringLiteral("417"));
         for (int k = 6; k <= 15; ++k)
-            QCOMPARE(w->GivenBox(k), k <= 8);
+            QCOMPARE(w->sheet.IsGiven(k), k <= 8);
         QCOMPARE(w->Progress, 4);
     }
 

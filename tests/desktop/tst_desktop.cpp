@@ -785,7 +785,7 @@ private slots:
               QApplication::palette().color(QPalette::Base), p.Shade(p->Edit3)})
             QVERIFY2(worked != other, qPrintable(worked.name()));
         showUpTo(8);
-        QVERIFY(p->GivenBox(7) && !p->GivenBox(11));
+        QVERIFY(p->sheet.IsGiven(7) && !p->sheet.IsGiven(11));
         QCOMPARE(p->Edit7->color(), clWorkMark);
         QCOMPARE(p->Edit11->color(), clWorkMark);
         QCOMPARE(carries().size(), 1);

@@ -841,12 +841,13 @@ private slots:
         }
         QCOMPARE(w->SolutionProgress, Done);
         w.Menu(w->NewProblem1);
-        QVERIFY(w->GivenBox(TKarvelf1::StepBox[6]));
+        QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[6]));
         QCOMPARE(names(w->laHelp->text()), QStringLiteral("both"));
         while (w->SolutionProgress != Done)
             w.WorkStep();
         w.Menu(w->NewProblem1);
-        QVERIFY(w->GivenBox(TKarvelf1::StepBox[3]) && !w->GivenBox(TKarvelf1::StepBox[4]));
+        QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[3]) &&
+                !w->sheet.IsGiven(TKarvelf1::StepBox[4]));
         QCOMPARE(names(w->laHelp->text()), QStringLiteral("first"));
     }
 

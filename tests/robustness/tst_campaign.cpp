@@ -1566,7 +1566,7 @@ QString Campaign::ExpectedFault(const Expected &e) const {
                          .arg(wears ? "wears" : "without");
     }
     for (int k = 6; k <= 15; ++k) {
-        if (w->GivenBox(k) != e.given[k])
+        if (w->sheet.IsGiven(k) != e.given[k])
             diffs << QStringLiteral("Edit%1 %2 given").arg(k).arg(e.given[k] ? "not" : "wrongly");
         else if (e.given[k] && !worked(k) &&
                  w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
@@ -1773,11 +1773,11 @@ QString Campaign::RulesFault() const {
     const int markable = w->SolutionProgress == RtBoxNotChosen && !panel ? kStepBox[p] : 0;
     for (int k = 6; k <= 15; ++k) {
         const TEdit *box = w->EditBox(k);
-        if (w->GivenBox(k)) {
+        if (w->sheet.IsGiven(k)) {
             // A given box has a look of its own, on the mark while it is the step F2 last worked.
             const QColor base = box->palette().color(QPalette::Base);
-            const bool onMark =
-                box == w->ShownBox() && box->color() == clHintMark && base == kMarkBase && !panel;
+            const bool onMark = box == w->showMe.ShownBox() && box->color() == clHintMark &&
+                                base == kMarkBase && !panel;
             const bool given = box->color() == clGiven && base == kGivenBase;
             const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel;
             if (!(onMark || given || worked) || box->palette().color(QPalette::Text) != kGivenText)
