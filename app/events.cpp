@@ -26,7 +26,7 @@ void TKarvelf1::ConnectEvents() {
     }
     connect(this, &TForm::Create, this, &TKarvelf1::AfterCreate);
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
-    connect(NewProblem1, &QAction::triggered, this, &TKarvelf1::AfterNewProblem);
+    connect(NewProblem1, &QAction::triggered, this, [this] { AfterNewProblem(false); });
     connect(About1, &QAction::triggered, this, &TKarvelf1::AfterPanelCommand);
     // The panel's own button closes it: BuildPanel connects it here when the panel is built.
 }
@@ -38,13 +38,19 @@ void TKarvelf1::AfterCreate() {
 
 // A click on an answer box, once Edit8Click has judged it.
 void TKarvelf1::AfterBoxClick(QObject *Sender) {
-    record.Clicked(sheet.PlaceOfBox(Sender), State());
+    const Teaching::Click click = record.Clicked(sheet.PlaceOfBox(Sender), State());
+    if (click == Teaching::Click::WrongBox) {
+        SlipWrongBox(Sender);
+    } else if (click == Teaching::Click::RightBox && findSlip.Stage() == FindSlip::Phase::Finding) {
+        findSlip.BoxChosen();
+        ShowSlipHintAgain();
+    }
     AfterMove();
     HandBack(false);
     EndShowing();
     // A click on a given box is a wrong box like any other, and the help line says why.
     if (sheet.IsGiven(sheet.Layout().StepBox(sheet.StepOfBox(Sender))) &&
-        SolutionProgress == RtBoxNotChosen && SlipStage() != SlipPhase::Finding)
+        SolutionProgress == RtBoxNotChosen && findSlip.Stage() != FindSlip::Phase::Finding)
         ShowHelp(ShowText::AlreadyDone(), HelpCase::Unasked);
     speech.SayReply(Score, help.TakeUnheard());
 }
@@ -52,7 +58,15 @@ void TKarvelf1::AfterBoxClick(QObject *Sender) {
 // Every change of an answer box's text, the program's too, once Edit6Change has judged it. The
 // hint reads the step's earlier wrong entries from the record before this one joins them.
 void TKarvelf1::AfterBoxChange(QObject *Sender) {
+    // The slip's right digit mends it: the digits worked from it are cleared to be worked again,
+    // and the slip is named once the move has been judged and its reply stands.
+    QString slipNamed;
+    if (findSlip.Stage() == FindSlip::Phase::Mending &&
+        record.Judge(State()) == Teaching::Judged::Right)
+        slipNamed = findSlip.Mend();
     AfterMove();
+    if (!slipNamed.isEmpty())
+        ShowHelp(slipNamed, HelpCase::Unasked);
     const bool newToHint = HintTakesEntry();
     const Teaching::HintAnswer answer = AfterEntry(newToHint);
     record.Changed(sheet.PlaceOfBox(Sender), static_cast<TEdit *>(Sender)->text().toStdString(),
@@ -91,7 +105,7 @@ void TKarvelf1::Show1Click() {
         record.Shown(0, State());
         return;
     }
-    const bool slip = slipPaper.has_value();
+    const bool slip = findSlip.Paper() != nullptr;
     const std::optional<PaperMethod::Step> step = slip ? exercise.CurrentStep() : showMe.NextStep();
     if (!step) {
         record.Shown(0, State());
@@ -103,15 +117,15 @@ void TKarvelf1::Show1Click() {
     QString line = ShowText::Working(s);
     int next = s.number + 1;
     if (slip) {
-        if (slipPhase != SlipPhase::Redoing) {
-            MendSlip();
+        if (findSlip.Stage() != FindSlip::Phase::Redoing) {
+            findSlip.Mend();
             line = SlipText::ShownHere(line);
         }
-        next = NextOwnStep(s.number);
+        next = findSlip.NextStep(s.number);
     } else if (showMe.Finishes(s.number)) {
         next = PaperMethod::StepCount + 1;
         if (showMe.FinishedShowing())
-            findTheSlip.Demonstrated();
+            findSlip.Demonstrated();
     }
     ShowHelp(line, HelpCase::Demonstration);
     Progress = quint8(next);
@@ -170,7 +184,7 @@ void TKarvelf1::StopPointing(Pointer by) {
 
 // "New problem", once NewProblem1Click has closed the panel and drawn the problem. The fading
 // and find-the-slip read the last problem's record before the new one starts it again.
-void TKarvelf1::AfterNewProblem() {
+void TKarvelf1::AfterNewProblem(bool slipAsked) {
     // Back on a box before Show me gives any: it moves the focus off a given one.
     speech.FocusShowingControl();
     ClearHint();
@@ -183,7 +197,16 @@ void TKarvelf1::AfterNewProblem() {
     // it), or a whole one.
     QString partDone;
     std::vector<int> given;
-    if (!StartFindTheSlip(stage) && stage != Teaching::Stage::Whole) {
+    slipHintsGiven = 0;
+    slipHintLine.clear();
+    slipReplyShown = false;
+    if (const std::optional<int> slipStep = findSlip.Start(stage, slipAsked, record)) {
+        Progress = quint8(*slipStep);
+        SolutionProgress = RtBoxNotChosen;
+        showMe.PaintGiven();
+        laMsgs1->setText(SlipText::Task());
+        laMsgs2->setText(SlipText::ClickIt());
+    } else if (stage != Teaching::Stage::Whole) {
         given = Teaching::Fading::Given(stage, exercise.Steps());
         Progress = quint8(showMe.GiveFirstSteps(stage));
         SolutionProgress = RtBoxNotChosen;
@@ -192,10 +215,17 @@ void TKarvelf1::AfterNewProblem() {
         partDone = ShowText::PartDone(stage);
         ShowHelp(partDone, HelpCase::Demonstration);
     }
-    record.Start({N[1], N[2]}, State(), given, slipPaper ? slipPaper->step : 0);
+    record.Start({N[1], N[2]}, State(), given, findSlip.Paper() ? findSlip.Paper()->step : 0);
     speech.SayProblem(N[1], N[2], Score);
     if (!partDone.isEmpty())
         Announcer->Say(Announcer->LastSaid() + QLatin1Char('\n') + partDone);
+}
+
+// F3 brings a problem as "New problem" does, and everything that answers "New problem" answers
+// it; the new problem is then a find-the-slip problem.
+void TKarvelf1::Slip1Click() {
+    NewProblem1Click();
+    AfterNewProblem(true);
 }
 
 // The panel opened or closed, by About1Click or by the panel's own button.
@@ -212,5 +242,6 @@ void TKarvelf1::FocusMoved(QWidget *old, QWidget *now) {
     if (!now || now->window() != this)
         return;
     speech.FocusMoved(old, now, N[1], N[2], Score);
-    SlipBoxFocused(now);
+    if (const QString holds = findSlip.Holds(now); !holds.isEmpty())
+        speech.Say(holds);
 }

@@ -3,8 +3,10 @@
 #include "controls.h"
 #include "hinttext.h"
 #include "mistakes.h"
+#include "sliptext.h"
 
 #include <algorithm>
+#include <utility>
 
 // Hints for a learner who is stuck, asked for with F1, in the stages a teacher beside the
 // learner would take, each press adding one thing: which box comes next, what a wrong entry
@@ -119,9 +121,8 @@ bool TKarvelf1::HintTakesEntry() {
     return !entry.isEmpty() && entry != QString::number(s.digit) && entry != CurrentHint().entry;
 }
 
-// After a change: the mended slip named, or a new wrong entry answered unasked.
+// After a change: a new wrong entry answered unasked.
 Teaching::HintAnswer TKarvelf1::AfterEntry(bool newEntry) {
-    NameMendedSlip();
     if (!newEntry)
         return {};
     const Step s = CurrentStep();
@@ -170,4 +171,48 @@ void TKarvelf1::UnmarkBox() {
     if (markedBox && markedBox->color() == clHintMark)
         markedBox->setColor(clSilver);
     markedBox = nullptr;
+}
+
+// Where the slip is, in two presses: the row, then the box, which then earns nothing. Nothing
+// while no slip is sought.
+std::optional<Teaching::HintAnswer> TKarvelf1::SlipHint() {
+    if (findSlip.Stage() != FindSlip::Phase::Finding)
+        return std::nullopt;
+    const Step s = CurrentStep();
+    const bool namingBox = slipHintsGiven > 0;
+    slipHintsGiven = namingBox ? 2 : 1;
+    slipHintLine = namingBox ? SlipText::Box(s) : SlipText::Row(s.row);
+    slipReplyShown = false;
+    SlipHelpLine(slipHintLine, false);
+    return Teaching::HintAnswer{Teaching::HintStage::Box, namingBox, false};
+}
+
+// A wrong box while the slip is sought: a digit worked rightly from the slip is no slip, but
+// the learner is on its trail, and is told to look before it.
+void TKarvelf1::SlipWrongBox(QObject *Sender) {
+    if (findSlip.Stage() != FindSlip::Phase::Finding)
+        return;
+    if (findSlip.Follows(sheet.StepOfBox(Sender))) {
+        slipReplyShown = true;
+        SlipHelpLine(SlipText::Follows(), true);
+        return;
+    }
+    ShowSlipHintAgain();
+}
+
+// Any other click puts that reply away again: the line says what F1 last said of the slip.
+void TKarvelf1::ShowSlipHintAgain() {
+    if (!std::exchange(slipReplyShown, false))
+        return;
+    if (slipHintLine.isEmpty())
+        ClearHint();
+    else
+        help.ShowAgain(slipHintLine);
+}
+
+// A line of the find-the-slip problem on the help line, kept there while the step is the same;
+// unasked, it is said with the reply to the move.
+void TKarvelf1::SlipHelpLine(const QString &text, bool unasked) {
+    CurrentHint();
+    ShowHelp(text, unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Box);
 }

@@ -58,6 +58,7 @@ TKarvelf1::TKarvelf1() {
                 Label6, Panel1, Panel2, centralWidget());
     pointing.SetUp(&exercise, &sheet, this);
     showMe.SetUp(&exercise, &sheet, &pointing);
+    findSlip.SetUp(&exercise, &sheet);
     Announcer = new TAnnouncer(centralWidget());
     speech.SetUp(Announcer, {laMsgs1, laMsgs2, LabelScore}, this, Edit1, MainMenu1);
     ConnectHelp();

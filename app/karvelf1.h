@@ -3,6 +3,7 @@
 #include "boxcolours.h"
 #include "exerciseview.h"
 #include "fading.h"
+#include "findslip.h"
 #include "findtheslip.h"
 #include "helpline.h"
 #include "moverecord.h"
@@ -157,11 +158,9 @@ public slots:
     void N1Click();
     void buCloseAboutClick(QObject *Sender);
 
-    // app/events.cpp: F1 and F2
+    // app/events.cpp: F1, F2 and F3
     void Hint1Click();
     void Show1Click();
-
-    // app/findslip.cpp
     void Slip1Click();
 
 public:
@@ -180,37 +179,18 @@ private:
     Pointing pointing;
 
 public:
-    // app/findslip.cpp: "Find the slip". F3, or the end of the sequence a demonstration starts,
-    // brings a worked problem with one slip in it: the learner clicks the first wrong digit,
-    // types the right one, and works again the digits that were worked from it. Which slip,
-    // which digits follow from it and when one comes are teaching rules in teaching/; these are
-    // the window's glue. The hooks below are called from the handlers, which keep every rule
-    // of theirs as it is while no such problem is on the sheet.
-    enum class SlipPhase { None, Finding, Mending, Redoing };
-    SlipPhase SlipStage() const { return slipPaper ? slipPhase : SlipPhase::None; }
-    const Teaching::SlipProblem *SlipPaper() const { return slipPaper ? &*slipPaper : nullptr; }
+    // Find the slip, F3, or once at the end of the teaching sequence a demonstration starts.
+    FindSlip findSlip;
 
 private:
-    bool StartFindTheSlip(Teaching::Stage stage); // a new problem: true when it is one
-    void EndFindTheSlip();
-    void SlipWrongBox(QObject *Sender);
-    void SlipBoxChosen();
-    int MoveOnFromStep(int step); // the step the drill goes on with after a right digit
+    // Where the slip is, said by F1 (its hints' own part, on such a problem).
     std::optional<Teaching::HintAnswer> SlipHint(); // F1: its answer, if it is its to give
-    void NameMendedSlip();
-    void SlipBoxFocused(QWidget *now);
-    void MendSlip();
+    void SlipWrongBox(QObject *Sender);
     void SlipHelpLine(const QString &text, bool unasked);
-    int NextOwnStep(int step) const;
-
-    Teaching::FindTheSlip findTheSlip;
-    std::optional<Teaching::SlipProblem> slipPaper; // the problem on the sheet, while it is one
-    SlipPhase slipPhase = SlipPhase::None;
-    bool slipAsked = false;      // F3 is bringing the next problem
+    void ShowSlipHintAgain();
     int slipHintsGiven = 0;      // F1 said the row (1), then the column (2)
     QString slipHintLine;        // what F1 last said about where the slip is
     bool slipReplyShown = false; // the help line says a digit only follows from the slip
-    QString slipNaming;          // the slip in words, to be shown once the move is judged
 
 private:
     void ShowScore();
@@ -223,7 +203,7 @@ private:
     void AfterBoxClick(QObject *Sender);
     void AfterBoxChange(QObject *Sender);
     void AfterBoxEdit();
-    void AfterNewProblem();
+    void AfterNewProblem(bool slipAsked); // F3 asked for a find-the-slip problem
     void AfterPanelCommand();
     void FocusMoved(QWidget *old, QWidget *now);
     Teaching::DrillState State() const;

@@ -62,6 +62,10 @@ void Speech::SayReply(qint32 score, const QString &unasked) {
         m_announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
+void Speech::Say(const QString &text) {
+    m_announcer->Say(text);
+}
+
 void Speech::SayShown(const QStringList &lines) {
     m_heardInstruction = m_lines.instruction->text();
     m_announcer->Say(lines.join(QLatin1Char('\n')));

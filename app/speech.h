@@ -36,6 +36,8 @@ public:
     // The reply to a move: the feedback, the instruction when it changed, the score with every
     // answer and whenever it moved, and then `unasked`, a word of help the move brought.
     void SayReply(qint32 score, const QString &unasked);
+    // A word said at once, on its own.
+    void Say(const QString &text);
     // Show me's reply, said whole: the instruction on the lines counts as heard.
     void SayShown(const QStringList &lines);
     // The panel's text when it opens; when it closes, the focus goes back to the worksheet.

@@ -32,7 +32,6 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     if (!RightBox()) {
         laMsgs1->setText(tr("No, sorry... try again"));
         DecScore(2);
-        SlipWrongBox(Sender);
         return;
     }
     IncScore(HintNamedBox() ? 0 : 4);
@@ -43,7 +42,6 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     TEdit *box = sheet.StepBox(Progress);
     box->setEnabled(true);
     box->setColor(clDefault);
-    SlipBoxChosen();
     box->setFocus();
 }
 
@@ -65,7 +63,7 @@ void TKarvelf1::Edit6Change(QObject *) {
         return;
     }
     IncScore(HintGaveDigit() ? 0 : 4);
-    Progress = quint8(MoveOnFromStep(Progress));
+    Progress = quint8(findSlip.NextStep(Progress));
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setText(tr("Correct digit, good"));
     laMsgs2->setText(tr("Click on the box which should be done next."));

@@ -41,15 +41,24 @@ void MoveRecord::Moved(const DrillState &now) {
 
 // A click judges a box only while one is to be chosen: then it either chose the step's box or
 // was a wrong one.
-void MoveRecord::Clicked(Place place, const DrillState &now) {
+Click MoveRecord::Clicked(Place place, const DrillState &now) {
+    Click click = Click::Ignored;
     if (!m_state.chosen && !m_state.done) {
         StepRecord &s = At(m_state.step);
+        click = now.chosen ? Click::RightBox : Click::WrongBox;
         if (now.chosen)
             s.boxChosen = true;
         else
             s.wrongBoxes.push_back(place);
     }
     Moved(now);
+    return click;
+}
+
+Judged MoveRecord::Judge(const DrillState &now) const {
+    if (!m_state.chosen || m_state.done)
+        return Judged::NotJudged;
+    return now.step != m_state.step || !now.chosen ? Judged::Right : Judged::Wrong;
 }
 
 // A change is judged only while a box is chosen: the step's digit moves the drill on, anything
@@ -63,15 +72,12 @@ void MoveRecord::Changed(Place place, const std::string &text, bool newToHint,
     e.chosenAfter = now.chosen;
     e.newToHint = newToHint;
     StepRecord &s = At(e.step);
-    if (m_state.chosen && !m_state.done) {
-        const bool movedOn = now.step != m_state.step || !now.chosen;
-        e.judged = movedOn ? Judged::Right : Judged::Wrong;
-        if (movedOn) {
-            s.digitRight = true;
-            s.mended = s.mended || e.step == m_slipStep;
-        } else {
-            s.wrongDigits.push_back(m_entries.size());
-        }
+    e.judged = Judge(now);
+    if (e.judged == Judged::Right) {
+        s.digitRight = true;
+        s.mended = s.mended || e.step == m_slipStep;
+    } else if (e.judged == Judged::Wrong) {
+        s.wrongDigits.push_back(m_entries.size());
     }
     if (answer.stage != HintStage::None)
         s.hint = answer.stage;

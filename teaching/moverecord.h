@@ -28,6 +28,10 @@ struct DrillState {
 // done), the chosen step's digit, or anything else.
 enum class Judged { NotJudged, Right, Wrong };
 
+// What a click on a box was to the drill: nothing (a box was chosen already, or the problem was
+// done), the step's box, or another one.
+enum class Click { Ignored, RightBox, WrongBox };
+
 // The stages of F1's hint: which box, what a wrong entry looks like, a pointer to F1 itself, the
 // work to do, the working with its digit.
 enum class HintStage { None, Box, Slip, Pointer, Work, Working };
@@ -78,7 +82,9 @@ public:
     bool IsOf(const PaperMethod::Problem &problem) const;
 
     // The moves, each told once with the drill's state after it.
-    void Clicked(PaperMethod::Place place, const DrillState &now);
+    Click Clicked(PaperMethod::Place place, const DrillState &now);
+    // How the drill judged a change that left it in state `now`, before the change is told.
+    Judged Judge(const DrillState &now) const;
     // A change of a box's text, the program's too; `answer` what the hint said to it unasked.
     void Changed(PaperMethod::Place place, const std::string &text, bool newToHint,
                  const HintAnswer &answer, const DrillState &now);

@@ -157,7 +157,7 @@ private slots:
 
         // "New problem" leaves it: a problem like any other, every box the learner's.
         w.Menu(w->NewProblem1);
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::None);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
         for (int k = 6; k <= 15; ++k) {
             QVERIFY(!w->sheet.IsGiven(k) && !w->EditBox(k)->isReadOnly());
@@ -285,7 +285,7 @@ private slots:
             PressKey(w, Qt::Key_F2);
         for (int problem = 1; problem <= 4; ++problem) {
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+            QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::None);
             if (problem == 4 && slip == "digit") {
                 w.Click(w.StepBox());
                 w.Type(w.StepBox(),
@@ -300,7 +300,7 @@ private slots:
         }
         w.Menu(w->NewProblem1);
         const bool due = slip.isEmpty();
-        QCOMPARE(w->SlipStage(), due ? TKarvelf1::SlipPhase::Finding : TKarvelf1::SlipPhase::None);
+        QCOMPARE(w->findSlip.Stage(), due ? FindSlip::Phase::Finding : FindSlip::Phase::None);
         QCOMPARE(w->laMsgs1->text(), due ? kTask : QStringLiteral("Now try this one...."));
         if (!due)
             return;
@@ -310,7 +310,7 @@ private slots:
             w.WorkStep();
         for (int problem = 1; problem <= 3; ++problem) {
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+            QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::None);
             while (w->SolutionProgress != Done)
                 w.WorkStep();
         }
@@ -335,7 +335,7 @@ private slots:
         PressKey(w, Qt::Key_F2);
         QCOMPARE(w->Score, 3);
         w.Menu(w->About1);
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Mending);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Mending);
         w->Edit7->selectAll();
         w.Type(w->Edit7, QStringLiteral("9"));
         QCOMPARE(w->Score, 7);
@@ -343,7 +343,7 @@ private slots:
         w.Menu(w->About1);
         PressKey(w, Qt::Key_F3);
         QVERIFY(!w->PanelOpen());
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Finding);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Finding);
         for (int press = 0; press < 12; ++press)
             PressKey(w, Qt::Key_F2);
         QCOMPARE(w->SolutionProgress, Done);

@@ -123,7 +123,7 @@ struct Expected {
     // A find-the-slip problem (F3, or once at the end of the sequence a worked example starts):
     // every box worked, `paper` its digits, one slip at `slipStep`; the learner clicks the slip,
     // types the right digit, and works again the steps `cleared` after it.
-    TKarvelf1::SlipPhase slip = TKarvelf1::SlipPhase::None;
+    FindSlip::Phase slip = FindSlip::Phase::None;
     int slipStep = 0;
     std::vector<int> follows, cleared;
     std::array<int, 16> paper{};
@@ -143,7 +143,7 @@ bool Contains(const std::vector<int> &steps, int step) {
 // The step after `step` that is the learner's: the next one, or on a mended find-the-slip
 // problem the next of those cleared.
 int NextOwnStep(const Expected &e, int step) {
-    if (e.slip == TKarvelf1::SlipPhase::None)
+    if (e.slip == FindSlip::Phase::None)
         return step + 1;
     for (int n : e.cleared)
         if (n > step)
@@ -158,7 +158,7 @@ void MendRule(Expected &e) {
         e.clearedNow[kStepBox[n]] = true;
         e.defaultColour[kStepBox[n]] = false;
     }
-    e.slip = TKarvelf1::SlipPhase::Redoing;
+    e.slip = FindSlip::Phase::Redoing;
 }
 
 const QString kPointer = QStringLiteral("Stuck? Press F1 for a hint, or F2 to see how it is done.");
@@ -285,7 +285,7 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
         Dec(e, 2);
         AfterMoveRule(e, textOf);
         HandBackRule(e, false);
-        if (e.slip == TKarvelf1::SlipPhase::Finding) {
+        if (e.slip == FindSlip::Phase::Finding) {
             // A digit worked rightly from the slip puts the learner on its trail; any other
             // click puts that reply away again.
             const int step = int(std::find(kStepBox.begin(), kStepBox.end(), k) - kStepBox.begin());
@@ -308,8 +308,8 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
     e.instruction = kEnterDigit;
     ColourAll(e, false);
     e.defaultColour[k] = true;
-    if (e.slip == TKarvelf1::SlipPhase::Finding) {
-        e.slip = TKarvelf1::SlipPhase::Mending;
+    if (e.slip == FindSlip::Phase::Finding) {
+        e.slip = FindSlip::Phase::Mending;
         e.given[k] = false;
         if (e.help == HelpLine::Follows)
             e.help = e.slipHintLine;
@@ -331,7 +331,7 @@ void ChangeJudged(Expected &e, const TextOf &textOf) {
         return;
     }
     Inc(e, HelpForThisStep(e) && e.hint.gaveDigit ? 0 : 4);
-    const bool mended = e.slip == TKarvelf1::SlipPhase::Mending && e.progress == e.slipStep;
+    const bool mended = e.slip == FindSlip::Phase::Mending && e.progress == e.slipStep;
     if (mended)
         MendRule(e);
     e.progress = NextOwnStep(e, e.progress);
@@ -401,11 +401,11 @@ void EntryRule(Expected &e, const TextOf &textOf) {
 
 // A change of the text of any answer box; textOf gives each box's text at that moment.
 void ChangeRule(Expected &e, const TextOf &textOf) {
-    const bool mending = e.slip == TKarvelf1::SlipPhase::Mending;
+    const bool mending = e.slip == FindSlip::Phase::Mending;
     ChangeJudged(e, textOf);
     AfterMoveRule(e, textOf);
     // The slip, mended, is named once the move has been judged.
-    if (mending && e.slip == TKarvelf1::SlipPhase::Redoing)
+    if (mending && e.slip == FindSlip::Phase::Redoing)
         e.help = HelpLine::SlipNamed;
     EntryRule(e, textOf);
 }
@@ -466,7 +466,7 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
     e.fadeNext = false;
     e.wrongDigits = 0;
     e.paper = digits;
-    e.slip = TKarvelf1::SlipPhase::None;
+    e.slip = FindSlip::Phase::None;
     e.slipHints = 0;
     e.slipHintLine = HelpLine::Empty;
     e.cleanRun = e.slipCountable && e.finished && e.clean ? e.cleanRun + 1 : 0;
@@ -479,7 +479,7 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
         if (due)
             e.slipArmed = false;
         if (paper) {
-            e.slip = TKarvelf1::SlipPhase::Finding;
+            e.slip = FindSlip::Phase::Finding;
             e.slipStep = paper->step;
             e.follows = paper->follows;
             e.cleared = paper->cleared;
@@ -519,10 +519,10 @@ void ShowRule(Expected &e) {
     }
     e.clean = false;
     const int box = kStepBox[e.progress];
-    if (e.slip != TKarvelf1::SlipPhase::None) {
+    if (e.slip != FindSlip::Phase::None) {
         // On a find-the-slip problem F2 mends the slip, or works the next step cleared.
         e.help = HelpLine::Shown;
-        if (e.slip != TKarvelf1::SlipPhase::Redoing) {
+        if (e.slip != FindSlip::Phase::Redoing) {
             MendRule(e);
             e.help = HelpLine::SlipShown;
         }
@@ -594,7 +594,7 @@ void HelpRule(Expected &e, const TextOf &textOf) {
     }
     HandBackRule(e, true);
     e.clean = false;
-    if (e.slip == TKarvelf1::SlipPhase::Finding) {
+    if (e.slip == FindSlip::Phase::Finding) {
         // Where the slip is: the row, then the box, which then earns nothing.
         StepHelp &h = HelpForStep(e);
         h.latest = HelpLine::NextBox;
@@ -1317,7 +1317,7 @@ Outcome Campaign::Menu(const Before &b, QAction *action) {
             ClearHelpLine(e);
         return o;
     }
-    NewProblemRule(e, b.text, Digits(), false, W()->SlipPaper());
+    NewProblemRule(e, b.text, Digits(), false, W()->findSlip.Paper());
     o.answersCleared = true;
     return o;
 }
@@ -1333,7 +1333,7 @@ Outcome Campaign::FindTheSlip(const Before &b) {
         return o;
     }
     QTest::sendKeyEvent(QTest::Click, W()->windowHandle(), Qt::Key_F3, QString(), {});
-    NewProblemRule(o.candidates.front(), b.text, Digits(), true, W()->SlipPaper());
+    NewProblemRule(o.candidates.front(), b.text, Digits(), true, W()->findSlip.Paper());
     o.answersCleared = true;
     o.slipAsked = true;
     return o;
@@ -1420,7 +1420,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
     }
     if (QString fault = SlipPaperFault(); !fault.isEmpty())
         return fault;
-    if (o.slipAsked && !W()->SlipPaper())
+    if (o.slipAsked && !W()->findSlip.Paper())
         return QStringLiteral("F3 brought no slip to find in %1 x %2")
             .arg(W()->N[1])
             .arg(W()->N[2]);
@@ -1459,7 +1459,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
 // wrong and read back by the method as the slip it was drawn as, the digits after it right but
 // for those worked from it, each of those computed from the paper.
 QString Campaign::SlipPaperFault() const {
-    const Teaching::SlipProblem *paper = W()->SlipPaper();
+    const Teaching::SlipProblem *paper = W()->findSlip.Paper();
     if (!paper)
         return {};
     const PaperMethod::Problem problem{W()->N[1], W()->N[2]};
@@ -1758,9 +1758,9 @@ QString Campaign::RulesFault() const {
     else if (w->SolutionProgress == RtBoxNotChosen && p > 1)
         defaultBox = kStepBox[p - 1];
     // On a mended find-the-slip problem the learner's last step is the slip's or one cleared.
-    if (const Teaching::SlipProblem *paper = w->SlipPaper();
+    if (const Teaching::SlipProblem *paper = w->findSlip.Paper();
         paper && w->SolutionProgress == RtBoxNotChosen &&
-        w->SlipStage() == TKarvelf1::SlipPhase::Redoing) {
+        w->findSlip.Stage() == FindSlip::Phase::Redoing) {
         int last = paper->step;
         for (int n : paper->cleared)
             if (n < p)
@@ -1997,7 +1997,7 @@ void Campaign::Count(const Before &b, const Outcome &o) {
     if (m_expected.help == HelpLine::AlreadyDone && w->laHelp->text() != b.help)
         ++c.alreadyDone;
     if (o.kind == Kind::NewProblem && o.answersCleared &&
-        w->SlipStage() == TKarvelf1::SlipPhase::Finding)
+        w->findSlip.Stage() == FindSlip::Phase::Finding)
         ++(o.slipAsked ? c.slipProblems : c.slipUnasked);
     if (w->laHelp->text() != b.help || o.kind == Kind::Click) {
         c.followsClicked += o.kind == Kind::Click && m_expected.help == HelpLine::Follows ? 1 : 0;
