@@ -1,218 +1,214 @@
-#include "karvelf1.h"
+#include "hints.h"
 
-#include "controls.h"
+#include "boxcolours.h"
+#include "exerciseview.h"
+#include "findslip.h"
 #include "hinttext.h"
 #include "mistakes.h"
 #include "sliptext.h"
+#include "tedit.h"
+#include "worksheet.h"
 
-#include <algorithm>
 #include <utility>
 
-// Hints for a learner who is stuck, asked for with F1, in the stages a teacher beside the
-// learner would take, each press adding one thing: which box comes next, what a wrong entry
-// looks like, the work to do, and at last the working with its digit. A slip the method can
-// name is said at once, unasked. A hint that named the box or gave the digit takes that
-// move's points (see exercise/steps.cpp); asking costs nothing.
-
 using namespace PaperMethod;
+using Teaching::HintAnswer;
+using Teaching::HintStage;
+using Line = Hints::Reply::Line;
+using Case = HelpLine::Case;
 
-void TKarvelf1::ConnectHelp() {
-    help.SetUp(laHelp, Announcer, this);
-    connect(this, &TForm::Resize, this, [this] { help.Fit(kSomeComponentsLeftMargin); });
+namespace {
+
+bool SameProblem(const Problem &a, const Problem &b) {
+    return a.multiplicand == b.multiplicand && a.multiplier == b.multiplier;
 }
 
-bool TKarvelf1::HintIsCurrent() const {
-    return hint.n1 == N[1] && hint.n2 == N[2] && hint.step == Progress;
+} // namespace
+
+void Hints::SetUp(const ExerciseView *exercise, const Sheet *sheet, const HelpLine *help,
+                  const Teaching::MoveRecord *record, const FindSlip *findSlip) {
+    m_exercise = exercise;
+    m_sheet = sheet;
+    m_help = help;
+    m_record = record;
+    m_findSlip = findSlip;
 }
 
-TKarvelf1::StepHint &TKarvelf1::CurrentHint() {
-    if (!HintIsCurrent()) {
-        hint = StepHint();
-        hint.n1 = N[1];
-        hint.n2 = N[2];
-        hint.step = Progress;
+bool Hints::IsCurrent() const {
+    return SameProblem(m_hint.problem, m_exercise->Problem()) &&
+           m_hint.step == m_exercise->Progress();
+}
+
+Hints::StepHint &Hints::Current() {
+    if (!IsCurrent()) {
+        m_hint = StepHint();
+        m_hint.problem = m_exercise->Problem();
+        m_hint.step = m_exercise->Progress();
     }
-    return hint;
+    return m_hint;
 }
 
-bool TKarvelf1::HintNamedBox() const {
-    return record.IsOf({N[1], N[2]}) && record.Step(Progress).namedBox;
+bool Hints::NamedBox() const {
+    return m_record->IsOf(m_exercise->Problem()) && m_record->Step(m_exercise->Progress()).namedBox;
 }
 
-bool TKarvelf1::HintGaveDigit() const {
-    return record.IsOf({N[1], N[2]}) && record.Step(Progress).gaveDigit;
+bool Hints::GaveDigit() const {
+    return m_record->IsOf(m_exercise->Problem()) &&
+           m_record->Step(m_exercise->Progress()).gaveDigit;
 }
 
-Step TKarvelf1::CurrentStep() const {
-    return WorkOut({N[1], N[2]}, sheet.Layout())[std::size_t(Progress - 1)];
+Hints::Reply Hints::Show(const QString &text, Case how, HintStage stage, HintAnswer answer) {
+    if (stage != HintStage::None)
+        m_hint.shown = stage;
+    answer.stage = stage;
+    return {Line::Show, text, how, answer, false};
 }
 
-// F1's answer, the panel being closed.
-Teaching::HintAnswer TKarvelf1::GiveHint() {
-    if (const auto answer = SlipHint())
-        return *answer;
-    if (SolutionProgress == Done || Progress < 1 || Progress > 10) {
-        ShowHelp(HintText::Done(NewProblem1->text()), HelpCase::Asked);
-        return {};
+Hints::Reply Hints::Give(const QString &newProblemItem) {
+    if (m_findSlip->Stage() == FindSlip::Phase::Finding) {
+        // Where the slip is, in two presses: the row, then the box, which then earns nothing.
+        const Step s = m_exercise->CurrentStep();
+        const bool namingBox = m_slipHintsGiven > 0;
+        m_slipHintsGiven = namingBox ? 2 : 1;
+        m_slipHintLine = namingBox ? SlipText::Box(s) : SlipText::Row(s.row);
+        m_slipReplyShown = false;
+        Reply reply = SlipLine(m_slipHintLine, false);
+        reply.answer.namedBox = namingBox;
+        return reply;
     }
-    StepHint &h = CurrentHint();
-    if (help.Holding() != HelpLine::Holds::Hint && h.shown != HintShown::None) {
+    if (!m_exercise->OnStep())
+        return Show(HintText::Done(newProblemItem), Case::Asked, HintStage::None);
+    StepHint &h = Current();
+    if (m_help->Holding() != HelpLine::Holds::Hint && h.shown != HintStage::None) {
         // The hint was put away (the panel, a changed entry, another word on its line): its
         // stages begin again, but what it gave away stays given.
-        h.shown = HintShown::None;
+        h.shown = HintStage::None;
         h.workSaid = false;
         h.entry.clear();
     }
-    const Step s = CurrentStep();
-    TEdit *box = EditBox(s.box);
+    const Step s = m_exercise->CurrentStep();
+    TEdit *box = m_sheet->Box(s.box);
 
-    if (SolutionProgress == RtBoxNotChosen && h.shown == HintShown::None) {
+    if (m_exercise->State() == RtBoxNotChosen && h.shown == HintStage::None) {
         h.workSaid = true;
-        MarkBox(box);
-        ShowHelp(HintText::Next(s), HelpCase::Asked, HintShown::Box);
-        return {HintShown::Box, true, false};
+        m_markedBox = box;
+        box->setColor(clHintMark);
+        return Show(HintText::Next(s), Case::Asked, HintStage::Box, {HintStage::Box, true, false});
     }
     const QString entry = box->text();
     const bool wrongEntry =
-        SolutionProgress == RtBoxChosen && !entry.isEmpty() && entry != QString::number(s.digit);
+        m_exercise->State() == RtBoxChosen && !entry.isEmpty() && entry != QString::number(s.digit);
     if (wrongEntry && h.entry != entry)
         return ShowSlip(s, entry, false);
     if (!h.workSaid) {
         h.workSaid = true;
-        ShowHelp(HintText::Work(s, sheet.Layout().LowerRowShift()), HelpCase::Asked,
-                 HintShown::Work);
-        return {HintShown::Work, false, false};
+        return Show(HintText::Work(s, m_sheet->Layout().LowerRowShift()), Case::Asked,
+                    HintStage::Work);
     }
     // Clicking the box again selects the wrong entry, so the digit typed next replaces it.
     if (wrongEntry)
         box->SelectAllOnNextClick();
-    PointAt(s, Pointer::Hint);
-    ShowHelp(HintText::Working(s, wrongEntry), HelpCase::Asked, HintShown::Working);
-    return {HintShown::Working, false, true};
+    Reply reply = Show(HintText::Working(s, wrongEntry), Case::Asked, HintStage::Working,
+                       {HintStage::Working, false, true});
+    reply.pointAtStep = true;
+    return reply;
 }
 
 // What a wrong entry looks like. Unasked, only a slip the method can name is said; from the
 // second wrong entry of a step on, one that none explains points to F1 instead.
-Teaching::HintAnswer TKarvelf1::ShowSlip(const Step &s, const QString &entry, bool unasked) {
-    StepHint &h = CurrentHint();
-    const Diagnosis d = Diagnose({N[1], N[2]}, s.number, entry.toStdString(), sheet.Layout());
+Hints::Reply Hints::ShowSlip(const Step &s, const QString &entry, bool unasked) {
+    StepHint &h = Current();
+    const Diagnosis d =
+        Diagnose(m_exercise->Problem(), s.number, entry.toStdString(), m_sheet->Layout());
     h.entry = entry;
     if (unasked && d.mistake == Mistake::None) {
         // This entry and those the hint took up before it in the step.
         const int wrongEntries =
-            1 + (record.IsOf({N[1], N[2]}) ? record.WrongEntriesNewToHint(s.number) : 0);
+            1 +
+            (m_record->IsOf(m_exercise->Problem()) ? m_record->WrongEntriesNewToHint(s.number) : 0);
         if (wrongEntries < 2)
             return {};
-        ShowHelp(HintText::Pointer(), HelpCase::Unasked, HintShown::Pointer);
-        return {HintShown::Pointer, false, false};
+        return Show(HintText::Pointer(), Case::Unasked, HintStage::Pointer);
     }
     h.workSaid = h.workSaid || HintText::SlipSaysWork(d);
-    ShowHelp(HintText::Slip(s, d, entry, sheet.Layout().LowerRowShift()),
-             unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Slip);
-    return {HintShown::Slip, false, HintText::SlipGivesDigit(d)};
+    return Show(HintText::Slip(s, d, entry, m_sheet->Layout().LowerRowShift()),
+                unasked ? Case::Unasked : Case::Asked, HintStage::Slip,
+                {HintStage::Slip, false, HintText::SlipGivesDigit(d)});
 }
 
-// Whether the change left a new wrong entry in the step's box, one the hint has not spoken of.
-bool TKarvelf1::HintTakesEntry() {
-    if (SolutionProgress != RtBoxChosen || Progress < 1 || Progress > 10)
+bool Hints::TakesEntry() {
+    if (m_exercise->State() != RtBoxChosen || !IsStep(m_exercise->Progress()))
         return false;
-    const Step s = CurrentStep();
-    const QString entry = EditBox(s.box)->text();
-    return !entry.isEmpty() && entry != QString::number(s.digit) && entry != CurrentHint().entry;
+    const Step s = m_exercise->CurrentStep();
+    const QString entry = m_sheet->Box(s.box)->text();
+    return !entry.isEmpty() && entry != QString::number(s.digit) && entry != Current().entry;
 }
 
-// After a change: a new wrong entry answered unasked.
-Teaching::HintAnswer TKarvelf1::AfterEntry(bool newEntry) {
+Hints::Reply Hints::AfterEntry(bool newEntry) {
     if (!newEntry)
         return {};
-    const Step s = CurrentStep();
-    return ShowSlip(s, EditBox(s.box)->text(), true);
+    const Step s = m_exercise->CurrentStep();
+    return ShowSlip(s, m_sheet->Box(s.box)->text(), true);
 }
 
-void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
-    help.Show(text, how, shown != HintShown::None);
-    if (shown != HintShown::None)
-        hint.shown = shown;
-}
-
-void TKarvelf1::ClearHint() {
-    help.Clear();
-    UnmarkBox();
-    StopPointing(Pointer::Hint);
-}
-
-// A move that finished the step, or changed the entry a hint spoke of, leaves that hint behind.
-void TKarvelf1::AfterMove() {
-    StopPointing(Pointer::Hint);
-    if (SolutionProgress != RtBoxNotChosen)
-        UnmarkBox(); // the choice recoloured the boxes
-    if (help.Holding() == HelpLine::Holds::Nothing)
-        return;
+Hints::Reply Hints::AfterMove() {
+    if (m_exercise->State() != RtBoxNotChosen)
+        Unmark(); // the choice recoloured the boxes
+    if (m_help->Holding() == HelpLine::Holds::Nothing)
+        return {};
     // Any word but a hint about this step goes with the move.
-    if (help.Holding() != HelpLine::Holds::Hint || !HintIsCurrent()) {
-        ClearHint();
-        return;
+    if (m_help->Holding() != HelpLine::Holds::Hint || !IsCurrent()) {
+        Unmark();
+        return {Line::Clear, {}, Case::Asked, {}, false};
     }
-    const bool aboutEntry = hint.shown == HintShown::Slip || hint.shown == HintShown::Pointer;
-    if (aboutEntry && sheet.StepBox(Progress)->text() != hint.entry) {
+    const bool aboutEntry = m_hint.shown == HintStage::Slip || m_hint.shown == HintStage::Pointer;
+    if (aboutEntry && m_sheet->StepBox(m_exercise->Progress())->text() != m_hint.entry) {
         // The entry it spoke of is gone: typed again, it is spoken of again.
-        hint.entry.clear();
-        ClearHint();
+        m_hint.entry.clear();
+        Unmark();
+        return {Line::Clear, {}, Case::Asked, {}, false};
     }
+    return {};
 }
 
-void TKarvelf1::MarkBox(TEdit *box) {
-    markedBox = box;
-    box->setColor(clHintMark);
-}
-
-void TKarvelf1::UnmarkBox() {
-    // Until its step's box is chosen, that box is silver like the others.
-    if (markedBox && markedBox->color() == clHintMark)
-        markedBox->setColor(clSilver);
-    markedBox = nullptr;
-}
-
-// Where the slip is, in two presses: the row, then the box, which then earns nothing. Nothing
-// while no slip is sought.
-std::optional<Teaching::HintAnswer> TKarvelf1::SlipHint() {
-    if (findSlip.Stage() != FindSlip::Phase::Finding)
-        return std::nullopt;
-    const Step s = CurrentStep();
-    const bool namingBox = slipHintsGiven > 0;
-    slipHintsGiven = namingBox ? 2 : 1;
-    slipHintLine = namingBox ? SlipText::Box(s) : SlipText::Row(s.row);
-    slipReplyShown = false;
-    SlipHelpLine(slipHintLine, false);
-    return Teaching::HintAnswer{Teaching::HintStage::Box, namingBox, false};
-}
-
-// A wrong box while the slip is sought: a digit worked rightly from the slip is no slip, but
-// the learner is on its trail, and is told to look before it.
-void TKarvelf1::SlipWrongBox(QObject *Sender) {
-    if (findSlip.Stage() != FindSlip::Phase::Finding)
-        return;
-    if (findSlip.Follows(sheet.StepOfBox(Sender))) {
-        slipReplyShown = true;
-        SlipHelpLine(SlipText::Follows(), true);
-        return;
+Hints::Reply Hints::AfterWrongBox(const QObject *box) {
+    if (m_findSlip->Stage() != FindSlip::Phase::Finding)
+        return {};
+    if (m_findSlip->Follows(m_sheet->StepOfBox(box))) {
+        m_slipReplyShown = true;
+        return SlipLine(SlipText::Follows(), true);
     }
-    ShowSlipHintAgain();
+    return AfterSlipReply();
 }
 
-// Any other click puts that reply away again: the line says what F1 last said of the slip.
-void TKarvelf1::ShowSlipHintAgain() {
-    if (!std::exchange(slipReplyShown, false))
-        return;
-    if (slipHintLine.isEmpty())
-        ClearHint();
-    else
-        help.ShowAgain(slipHintLine);
+Hints::Reply Hints::AfterSlipReply() {
+    if (!std::exchange(m_slipReplyShown, false))
+        return {};
+    if (m_slipHintLine.isEmpty()) {
+        Unmark();
+        return {Line::Clear, {}, Case::Asked, {}, false};
+    }
+    return {Line::ShowAgain, m_slipHintLine, Case::Asked, {}, false};
 }
 
 // A line of the find-the-slip problem on the help line, kept there while the step is the same;
 // unasked, it is said with the reply to the move.
-void TKarvelf1::SlipHelpLine(const QString &text, bool unasked) {
-    CurrentHint();
-    ShowHelp(text, unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Box);
+Hints::Reply Hints::SlipLine(const QString &text, bool unasked) {
+    Current();
+    return Show(text, unasked ? Case::Unasked : Case::Asked, HintStage::Box,
+                {HintStage::Box, false, false});
+}
+
+void Hints::Unmark() {
+    // Until its step's box is chosen, that box is silver like the others.
+    if (m_markedBox && m_markedBox->color() == clHintMark)
+        m_markedBox->setColor(clSilver);
+    m_markedBox = nullptr;
+}
+
+void Hints::NewProblem() {
+    m_hint = StepHint();
+    m_slipHintsGiven = 0;
+    m_slipHintLine.clear();
+    m_slipReplyShown = false;
 }

@@ -59,9 +59,10 @@ TKarvelf1::TKarvelf1() {
     pointing.SetUp(&exercise, &sheet, this);
     showMe.SetUp(&exercise, &sheet, &pointing);
     findSlip.SetUp(&exercise, &sheet);
+    hints.SetUp(&exercise, &sheet, &help, &record, &findSlip);
     Announcer = new TAnnouncer(centralWidget());
     speech.SetUp(Announcer, {laMsgs1, laMsgs2, LabelScore}, this, Edit1, MainMenu1);
-    ConnectHelp();
+    help.SetUp(laHelp, Announcer, this);
     ConnectEvents();
 }
 

@@ -6,6 +6,7 @@
 #include "findslip.h"
 #include "findtheslip.h"
 #include "helpline.h"
+#include "hints.h"
 #include "moverecord.h"
 #include "papersteps.h"
 #include "pointing.h"
@@ -138,11 +139,6 @@ public:
     // Open exactly when Memo1's own visible flag is set; a panel not yet built is closed.
     bool PanelOpen() const;
 
-    // app/help.cpp: a step whose box the hint named, or whose digit it gave, earns nothing
-    // for that move.
-    bool HintNamedBox() const;
-    bool HintGaveDigit() const;
-
 public slots:
     // app/karvelf1.cpp
     void FormCreate(QObject *Sender);
@@ -183,16 +179,6 @@ public:
     FindSlip findSlip;
 
 private:
-    // Where the slip is, said by F1 (its hints' own part, on such a problem).
-    std::optional<Teaching::HintAnswer> SlipHint(); // F1: its answer, if it is its to give
-    void SlipWrongBox(QObject *Sender);
-    void SlipHelpLine(const QString &text, bool unasked);
-    void ShowSlipHintAgain();
-    int slipHintsGiven = 0;      // F1 said the row (1), then the column (2)
-    QString slipHintLine;        // what F1 last said about where the slip is
-    bool slipReplyShown = false; // the help line says a digit only follows from the slip
-
-private:
     void ShowScore();
 
     // app/events.cpp: the glue. Each move of the learner's is bound in the layout to the
@@ -217,40 +203,11 @@ private:
     // The replies spoken, and the focus kept on a control that shows.
     Speech speech;
 
-    // app/help.cpp: the hints, in stages (which box, what went wrong, the work, the working),
-    // read from the paper method beside the handlers, which keep their rules; the sentences
-    // are HintText's.
-    using HintShown = Teaching::HintStage;
-    struct StepHint {
-        qint32 n1 = 0;
-        qint32 n2 = 0;
-        quint8 step = 0;
-        HintShown shown = HintShown::None;
-        bool workSaid = false; // the work to do, without its result, has been said
-        QString entry;         // the wrong entry the hint spoke of
-    };
-    Teaching::HintAnswer GiveHint();
-    void ConnectHelp();
-    StepHint &CurrentHint();
-    bool HintIsCurrent() const;
-    // The help line's one writer. Asked: a hint asked for with F1, said at once. Unasked: a
-    // word the drill adds to its answer to a move (a slip, the pointer to F1, a given box),
-    // said with that answer. Demonstration: Show me's words, said with the rest of its reply.
-    // `shown` is the stage of F1's hint the line now shows, if it shows one.
-    using HelpCase = HelpLine::Case;
-    void ShowHelp(const QString &text, HelpCase how, HintShown shown = HintShown::None);
-    Teaching::HintAnswer ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
-    void ClearHint();
-    void AfterMove();
-    bool HintTakesEntry();
-    Teaching::HintAnswer AfterEntry(bool newEntry);
-    void MarkBox(TEdit *box);
-    void UnmarkBox();
-    PaperMethod::Step CurrentStep() const;
-
-    StepHint hint;
+    // The hints, F1 and the unasked slips, and the help line's one writer.
+    Hints hints;
     HelpLine help;
-    QPointer<TEdit> markedBox;
+    void WriteHelp(const Hints::Reply &reply);
+    void ClearHelp();
 };
 
 extern TKarvelf1 *Karvelf1;

@@ -62,6 +62,10 @@ void Speech::SayReply(qint32 score, const QString &unasked) {
         m_announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
+void Speech::SayAgainWith(const QString &more) {
+    m_announcer->Say(m_announcer->LastSaid() + QLatin1Char('\n') + more);
+}
+
 void Speech::Say(const QString &text) {
     m_announcer->Say(text);
 }

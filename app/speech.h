@@ -36,6 +36,8 @@ public:
     // The reply to a move: the feedback, the instruction when it changed, the score with every
     // answer and whenever it moved, and then `unasked`, a word of help the move brought.
     void SayReply(qint32 score, const QString &unasked);
+    // What was said last, said again with `more` after it.
+    void SayAgainWith(const QString &more);
     // A word said at once, on its own.
     void Say(const QString &text);
     // Show me's reply, said whole: the instruction on the lines counts as heard.

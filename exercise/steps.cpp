@@ -34,7 +34,7 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
         DecScore(2);
         return;
     }
-    IncScore(HintNamedBox() ? 0 : 4);
+    IncScore(hints.NamedBox() ? 0 : 4);
     SolutionProgress = RtBoxChosen;
     laMsgs1->setText(tr("Right box, yes"));
     laMsgs2->setText(tr("Now enter correct digit for that box."));
@@ -62,7 +62,7 @@ void TKarvelf1::Edit6Change(QObject *) {
         laMsgs1->setText(tr("No, sorry..."));
         return;
     }
-    IncScore(HintGaveDigit() ? 0 : 4);
+    IncScore(hints.GaveDigit() ? 0 : 4);
     Progress = quint8(findSlip.NextStep(Progress));
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setText(tr("Correct digit, good"));
