@@ -171,7 +171,8 @@ private slots:
         QTest::addColumn<bool>("german");
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QString>("mark");
-        QTest::addColumn<QString>("markSaid"); // in English, as the language's file has it
+        // What a screen reader is told of the mark: in English, translated for the language shown.
+        QTest::addColumn<QString>("markSaid");
         const QString times = QStringLiteral("×");
         const QString zero =
             QStringLiteral("this row is shifted one place to the left: its ones place holds a 0");
@@ -260,21 +261,20 @@ private slots:
             // The German dot halfway between the multiplicand's last box and the multiplier's
             // first, on the boxes' middle line; the others' × where the English X stands. A
             // pixel's leeway for the rounding of edges as the form scales.
-            const QPointF centre = QRectF(w->Label6->geometry()).center();
-            QPointF wanted = centre;
-            if (german) {
+            if (german || sign == times) {
+                const QPointF centre = QRectF(w->Label6->geometry()).center();
                 const QRectF last(w->Edit3->geometry()), first(w->Edit4->geometry());
-                wanted = QPointF((last.right() + first.left()) / 2, last.center().y());
-            } else if (sign == times) {
-                wanted = englishSign;
+                const QPointF wanted =
+                    german ? QPointF((last.right() + first.left()) / 2, last.center().y())
+                           : englishSign;
+                QVERIFY2(qAbs(centre.x() - wanted.x()) <= 1 && qAbs(centre.y() - wanted.y()) <= 1,
+                         qPrintable(QStringLiteral("%1 pt: the sign's centre at %2, %3, not %4, %5")
+                                        .arg(points)
+                                        .arg(centre.x())
+                                        .arg(centre.y())
+                                        .arg(wanted.x())
+                                        .arg(wanted.y())));
             }
-            QVERIFY2(qAbs(centre.x() - wanted.x()) <= 1 && qAbs(centre.y() - wanted.y()) <= 1,
-                     qPrintable(QStringLiteral("%1 pt: the sign's centre at %2, %3, not at %4, %5")
-                                    .arg(points)
-                                    .arg(centre.x())
-                                    .arg(centre.y())
-                                    .arg(wanted.x())
-                                    .arg(wanted.y())));
 
             if (mark.isEmpty()) {
                 QVERIFY(!w->laShiftMark);
