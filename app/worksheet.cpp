@@ -107,11 +107,15 @@ void TKarvelf1::SetUpWorksheet() {
     worksheetLayout = *school->layout;
     PlaceWorksheet();
     if (school != &EnglishWorksheet()) {
-        // Centred where the English X stands, or where the geometry puts it.
+        // Centred where the English X stands, or where the geometry puts it: on the true
+        // centre, which QRect::center() rounds half a pixel up and to the left, so that a sign
+        // as wide as the X would stand a pixel off it.
         const WorksheetGeometry *geometry = GeometryOf(*school->layout);
-        const QPoint centre = geometry ? geometry->signCentre : Label6->geometry().center();
+        const QPointF centre =
+            geometry ? QPointF(geometry->signCentre) : QRectF(Label6->geometry()).center();
         Label6->setText(school->Sign());
-        Label6->move(centre.x() - Label6->width() / 2, centre.y() - Label6->height() / 2);
+        Label6->move(qRound(centre.x() - Label6->width() / 2.0),
+                     qRound(centre.y() - Label6->height() / 2.0));
     }
     NameWorkBoxes();
     ShowShiftMark();
