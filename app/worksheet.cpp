@@ -113,11 +113,15 @@ void Sheet::SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &
     m_boxes = boxes;
     Place(ruleUnderProblem, ruleUnderRows);
     if (m_school != &EnglishWorksheet()) {
-        // Centred where the English X stands, or where the geometry puts it.
+        // Centred where the English X stands, or where the geometry puts it: on the true
+        // centre, which QRect::center() rounds half a pixel up and to the left, so that a sign
+        // as wide as the X would stand a pixel off it.
         const WorksheetGeometry *geometry = GeometryOf(*m_school->layout);
-        const QPoint centre = geometry ? geometry->signCentre : sign->geometry().center();
+        const QPointF centre =
+            geometry ? QPointF(geometry->signCentre) : QRectF(sign->geometry()).center();
         sign->setText(m_school->Sign());
-        sign->move(centre.x() - sign->width() / 2, centre.y() - sign->height() / 2);
+        sign->move(qRound(centre.x() - sign->width() / 2.0),
+                   qRound(centre.y() - sign->height() / 2.0));
     }
     NameWorkBoxes();
     ShowShiftMark(paper);

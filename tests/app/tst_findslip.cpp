@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 
+Q_DECLARE_METATYPE(PaperMethod::Mistake)
+
 namespace {
 
 // 147 x 32 worked with the carry left out of 4 x 2 + 1 (its tens, Edit7, hold 8): the first row
@@ -21,21 +23,40 @@ const QString kFollows =
     QStringLiteral("That digit is wrong, but only because of an earlier slip. Look before it.");
 const QString kNamed = QStringLiteral("That was the carry left out: 4 × 2 + 1 = 9.");
 
+// 103 x 34 (412, 309, 3502) worked with the other row's multiplier digit at step 4, 3 x 4 for
+// 3 x 3 (the second row's ones, Edit11, hold 2): the second row then reads 312 and the answer,
+// added from the rows as they stand, 3532. Its tens (3) are wrong because of the slip; its
+// hundreds (5), worked from the second row's 1, come out right all the same. The slip's draws:
+// the kinds before it weigh 55, and it is the third of its kind's slips.
+const QList<int> k103x34Slip{55, 2};
+const QString k103x34Worked[16] = {{},  {},  {},  {},  {},  {},  "4", "1",
+                                   "2", "3", "1", "2", "3", "5", "3", "2"};
+
 void PressKey(const Window &w, Qt::Key key) {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : w.w, key);
 }
 
-// F3 with the generator and the slip's draws scripted: the next problem is 147 x 32, and the
-// slip the likeliest kind's first, the carry left out at step 2. Worked problems come after a
-// whole problem of 80 points, so that a wrong box has points to cost.
-void FindTheSlipIn147x32(const Window &w, bool earnFirst = true) {
+// F3 with the generator and the slip's draws scripted: the next problem is n1 x n2, and its
+// slip the one `slipDraws` pick, first the kind (by the weights, in the order of the kinds),
+// then which of that kind's slips; no draws pick the likeliest kind's first. Worked problems
+// come after a whole problem of 80 points, so that a wrong box has points to cost.
+void FindTheSlipIn(const Window &w, int n1, int n2, const QList<int> &slipDraws,
+                   bool earnFirst = true) {
     if (earnFirst)
         while (w->SolutionProgress != Done)
             w.WorkStep();
     ScriptedRandom script({}, 0);
-    ScopedRandomSource scoped(ScriptFor(147, 32, &script));
+    ScriptFor(n1, n2, &script);
+    for (int draw : slipDraws)
+        script.Queue({draw});
+    ScopedRandomSource scoped(&script);
     PressKey(w, Qt::Key_F3);
+}
+
+// The tests' usual paper: 147 x 32 with the carry left out at step 2.
+void FindTheSlipIn147x32(const Window &w, bool earnFirst = true) {
+    FindTheSlipIn(w, 147, 32, {}, earnFirst);
 }
 
 QString WorkedFault(const Window &w, const QList<int> &worked) {
@@ -167,6 +188,57 @@ private slots:
         QCOMPARE(w->Score, 101);
     }
 
+    // A wrong box while the slip is sought costs 2, as any wrong box does; only a digit that is
+    // wrong because of the slip gets the word that it follows from one. A digit worked from the
+    // slip that comes out right all the same is a right digit like any other.
+    void wrongBoxWhileFinding_data() {
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<QList<int>>("slipDraws");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("147 x 32: the answer's tens, wrong from the slip")
+            << 147 << 32 << QList<int>() << 14 << true;
+        QTest::newRow("147 x 32: the answer's thousands, right, not worked from the slip")
+            << 147 << 32 << QList<int>() << 12 << false;
+        QTest::newRow("147 x 32: a right digit before the slip")
+            << 147 << 32 << QList<int>() << 8 << false;
+        QTest::newRow("103 x 34: the second row's tens, wrong from the slip")
+            << 103 << 34 << k103x34Slip << 10 << true;
+        QTest::newRow("103 x 34: the answer's tens, wrong from the slip")
+            << 103 << 34 << k103x34Slip << 14 << true;
+        QTest::newRow(
+            "103 x 34: the answer's hundreds, worked from the slip and right all the same")
+            << 103 << 34 << k103x34Slip << 13 << false;
+        QTest::newRow("103 x 34: the second row's hundreds, after the slip, not worked from it")
+            << 103 << 34 << k103x34Slip << 9 << false;
+    }
+    void wrongBoxWhileFinding() {
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(QList<int>, slipDraws);
+        QFETCH(int, box);
+        QFETCH(bool, follows);
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn(w, multiplicand, multiplier, slipDraws);
+        QCOMPARE(w->N[1], multiplicand);
+        QVERIFY(w->findSlip.Paper());
+        if (multiplicand == 103) {
+            QCOMPARE(w->findSlip.Paper()->step, 4);
+            for (int k = 6; k <= 15; ++k)
+                QCOMPARE(w->EditBox(k)->text(), k103x34Worked[k]);
+        }
+        QCOMPARE(w->Score, 80);
+        w.Click(w->EditBox(box));
+        QCOMPARE(w->Score, 78);
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
+        QCOMPARE(w->laHelp->text(), follows ? kFollows : QString());
+        QCOMPARE(w->laHelp->isVisible(), follows);
+        QCOMPARE(w->Announcer->LastSaid().contains(kFollows), follows);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Finding);
+    }
+
     // F1 names the row, then the box, whose click then earns nothing; asking costs nothing.
     void hintInTwoStages() {
         Window w(139, 37);
@@ -193,6 +265,61 @@ private slots:
         w.Type(w->Edit7, QStringLiteral("9"));
         QCOMPARE(w->Score, 80);
         QCOMPARE(w->laHelp->text(), kNamed);
+    }
+
+    // Once mended, the slip is named as what it was, whatever its kind, and its working is
+    // said to its whole result: 7 x 3 comes to 21, not to the 1 written in the box.
+    void namedOnceMended_data() {
+        using PaperMethod::Mistake;
+        QTest::addColumn<QList<int>>("slipDraws");
+        QTest::addColumn<Mistake>("kind");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("digit");
+        QTest::addColumn<QString>("named");
+        // All on 147 x 32 (294, 441, 4704).
+        QTest::newRow("the carry left out, step 5")
+            << QList<int>{0, 1} << Mistake::CarryLeftOut << 10 << "4"
+            << "That was the carry left out: 4 × 3 + 2 = 14.";
+        QTest::newRow("the carry written, step 4")
+            << QList<int>{30, 1} << Mistake::CarryWrittenInstead << 11 << "1"
+            << "That was the carry written instead of the digit: 7 × 3 = 21.";
+        QTest::newRow("the carry added first, step 5")
+            << QList<int>{40, 1} << Mistake::CarryAddedBeforeMultiplying << 10 << "4"
+            << "That was the carry added before multiplying: 4 × 3 + 2 = 14.";
+        QTest::newRow("the other multiplier digit, step 4")
+            << QList<int>{55, 3} << Mistake::OtherMultiplierDigit << 11 << "1"
+            << "That was the other row's multiplier digit: 7 × 3 = 21.";
+        QTest::newRow("a digit from the next column, step 8")
+            << QList<int>{63, 2} << Mistake::WrongColumn << 14 << "0"
+            << "That was a digit from the next column: 9 + 1 = 10.";
+        QTest::newRow("one row only, step 8")
+            << QList<int>{69, 0} << Mistake::OneRowOnly << 14 << "0"
+            << "That was a row left out of the sum: 9 + 1 = 10.";
+        QTest::newRow("a fact slip, step 4") << QList<int>{75, 4} << Mistake::FactSlip << 11 << "1"
+                                             << "That was a slip in the times table: 7 × 3 = 21.";
+    }
+    void namedOnceMended() {
+        QFETCH(QList<int>, slipDraws);
+        QFETCH(PaperMethod::Mistake, kind);
+        QFETCH(int, box);
+        QFETCH(QString, digit);
+        QFETCH(QString, named);
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn(w, 147, 32, slipDraws);
+        QVERIFY(w->findSlip.Paper());
+        QCOMPARE(w->findSlip.Paper()->slip.reading.mistake, kind);
+        QCOMPARE(TKarvelf1::StepBox[w->findSlip.Paper()->step], box);
+        w.Click(w->EditBox(box));
+        QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+        const int step = w->findSlip.Paper()->step;
+        w.Type(w->EditBox(box), digit);
+        // Mended: the drill goes on past it (to its end, where nothing was worked from it).
+        QVERIFY(w->Progress > step);
+        QCOMPARE(w->laHelp->text(), named);
+        QVERIFY(w->laHelp->isVisible());
+        QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + named),
+                 qPrintable(w->Announcer->LastSaid()));
     }
 
     // F2 writes the right digit in the slip's box, marked and given, at no gain, whether the box
@@ -248,7 +375,7 @@ private slots:
     }
 
     // Keyboard only: Tab reaches each worked box, whose digit is said, and Return chooses the
-    // slip's box.
+    // slip's box. Once mended, a box the mending cleared holds no digit, and none is said.
     void keyboardAndScreenReader() {
         Window w(139, 37);
         QVERIFY(w.ok);
@@ -266,19 +393,37 @@ private slots:
         QTest::keyClick(w->Edit7, Qt::Key_9);
         QCOMPARE(w->Score, 8);
         QCOMPARE(int(w->Progress), 8);
+        for (int k = 8; k <= 15; ++k) {
+            const QString before = w->Announcer->LastSaid();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->EditBox(k));
+            if (k == 13 || k == 14) {
+                QVERIFY(w->EditBox(k)->text().isEmpty());
+                QCOMPARE(w->Announcer->LastSaid(), before);
+            } else {
+                QCOMPARE(w->Announcer->LastSaid(),
+                         QStringLiteral("This box holds %1.").arg(kWorked[k]));
+            }
+        }
     }
 
     // Unasked, a find-the-slip problem comes once after a demonstration, its part-done
-    // problems and two whole problems in a row with no wrong digit and no help; a wrong digit or
-    // a hint in the second puts it off.
+    // problems and two whole problems in a row with no wrong digit and no help; a wrong digit,
+    // a hint or a step shown in the second puts it off. F1 or F2 once the second is finished
+    // asks about no step of it: the problem stays clean.
     void comesInTheSequence_data() {
         QTest::addColumn<QString>("slip");
-        QTest::newRow("both clean") << QString();
-        QTest::newRow("a wrong digit in the second") << "digit";
-        QTest::newRow("F1 in the second") << "hint";
+        QTest::addColumn<bool>("due");
+        QTest::newRow("both clean") << QString() << true;
+        QTest::newRow("a wrong digit in the second") << "digit" << false;
+        QTest::newRow("F1 in the second") << "hint" << false;
+        QTest::newRow("F2 in the second") << "show" << false;
+        QTest::newRow("F1 once the second is finished") << "hint after" << true;
+        QTest::newRow("F2 once the second is finished") << "show after" << true;
     }
     void comesInTheSequence() {
         QFETCH(QString, slip);
+        QFETCH(bool, due);
         Window w(147, 32);
         QVERIFY(w.ok);
         for (int p = 1; p <= 10; ++p)
@@ -294,12 +439,25 @@ private slots:
                 w.Type(w.StepBox(), w.StepDigit());
             } else if (problem == 4 && slip == "hint") {
                 w.PressF1();
+            } else if (problem == 4 && slip == "show") {
+                PressKey(w, Qt::Key_F2);
+                QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[1]));
             }
             while (w->SolutionProgress != Done)
                 w.WorkStep();
+            if (problem == 4 && slip == "hint after") {
+                w.PressF1();
+                QCOMPARE(
+                    w->laHelp->text(),
+                    QStringLiteral("This problem is done. Click 'New problem' for a new one."));
+            } else if (problem == 4 && slip == "show after") {
+                PressKey(w, Qt::Key_F2);
+                QCOMPARE(
+                    w->laHelp->text(),
+                    QStringLiteral("This problem is done. Click 'New problem' for a new one."));
+            }
         }
         w.Menu(w->NewProblem1);
-        const bool due = slip.isEmpty();
         QCOMPARE(w->findSlip.Stage(), due ? FindSlip::Phase::Finding : FindSlip::Phase::None);
         QCOMPARE(w->laMsgs1->text(), due ? kTask : QStringLiteral("Now try this one...."));
         if (!due)

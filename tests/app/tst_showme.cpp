@@ -450,6 +450,52 @@ private slots:
         QVERIFY2(GivenFault(w, {}, 0).isEmpty(), qPrintable(GivenFault(w, {}, 0)));
     }
 
+    // A word on the help line that is no hint, F2's working or the word on a given box, goes
+    // with the learner's next move, as it does without F1, when F1 has named the step's box
+    // and its hint is still the current one.
+    void wordGoesWithTheNextMove_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("move");
+        QTest::newRow("F2's working, then the next box") << "working"
+                                                         << "next box";
+        QTest::newRow("F2's working, then a wrong box") << "working"
+                                                        << "wrong box";
+        QTest::newRow("already done, then the step's box") << "already done"
+                                                           << "next box";
+        QTest::newRow("already done, then a wrong box") << "already done"
+                                                        << "wrong box";
+    }
+    void wordGoesWithTheNextMove() {
+        QFETCH(QString, word);
+        QFETCH(QString, move);
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        w.WorkStep(); // 8 points
+        if (word == "working") {
+            w.PressF1(); // step 2's box named
+            PressF2(w);  // and worked
+            QCOMPARE(w->laHelp->text(), kWorking[1]);
+        } else {
+            PressF2(w); // step 2 given
+            w.PressF1();
+            QVERIFY(w->laHelp->text().startsWith(QStringLiteral("Next: ")));
+            QCOMPARE(w->Edit6->color(), clHintMark);
+            w.Click(w->Edit7);
+            QCOMPARE(w->laHelp->text(), kAlreadyDone);
+        }
+        QCOMPARE(int(w->Progress), 3);
+        const qint32 score = w->Score;
+        w.Click(move == "next box" ? w->Edit6 : w->Edit12);
+        QCOMPARE(w->laMsgs1->text(), move == "next box" ? QStringLiteral("Right box, yes")
+                                                        : QStringLiteral("No, sorry... try again"));
+        // The box F1 named earns nothing when chosen; one it did not name earns as always.
+        const int earned = move == "wrong box" ? -2 : word == "working" ? 4 : 0;
+        QCOMPARE(w->Score, score + earned);
+        QCOMPARE(w->laHelp->text(), QString());
+        QVERIFY(w->laHelp->isHidden());
+        QVERIFY(!w->Announcer->LastSaid().contains(word == "working" ? kWorking[1] : kAlreadyDone));
+    }
+
     // After a whole demonstration: the rows given, then the first row, then whole problems.
     // A click on a given box costs what any wrong box costs; the rest earns as always.
     void partDoneProblems() {

@@ -21,6 +21,28 @@ int Middle(const QWidget *box) {
     return box->geometry().center().x();
 }
 
+// The program started with `arguments` on a display it could open, so that an option that
+// must stop it before any window shows it by not finishing.
+struct Run {
+    bool finished = false;
+    int status = -1;
+    QString out, err;
+};
+
+Run Karvel(const QStringList &arguments) {
+    QProcess karvel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    karvel.setProcessEnvironment(env);
+    karvel.start(QStringLiteral(KARVEL_BINARY), arguments);
+    Run run;
+    run.finished = karvel.waitForFinished(10000) && karvel.exitStatus() == QProcess::NormalExit;
+    run.status = karvel.exitCode();
+    run.out = QString::fromLocal8Bit(karvel.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(karvel.readAllStandardError());
+    return run;
+}
+
 // Works one step through the window: the box clicked, its digit typed.
 void WorkBox(const Window &w, int box, const QString &digit) {
     w.Click(w->EditBox(box));
@@ -140,39 +162,55 @@ private slots:
 
     // Each school's worksheet, chosen on the command line or by the language shown: each row
     // of products ends under the multiplier digit it multiplies by and the answer under the
-    // ones; the sign and the mark in the shifted place are the school's; the boxes are named by
-    // the rows they stand in; every text has room from 8 to 14 pt.
+    // ones; the sign and the mark in the shifted place are the school's, the sign centred at
+    // every font, the mark described as what it is; the boxes are named by the rows they stand
+    // in; every text has room from 8 to 14 pt.
     void schools_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("option");
         QTest::addColumn<bool>("german");
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QString>("mark");
+        // What a screen reader is told of the mark: in English, translated for the language shown.
+        QTest::addColumn<QString>("markSaid");
         const QString times = QStringLiteral("×");
+        const QString zero =
+            QStringLiteral("this row is shifted one place to the left: its ones place holds a 0");
+        const QString dot = QStringLiteral(
+            "this row is shifted one place to the left: its ones place is marked with a dot");
         QTest::newRow("English") << ""
                                  << "" << false << "X"
+                                 << ""
                                  << "";
         QTest::newRow("German") << "de"
                                 << "" << true << "·"
+                                << ""
                                 << "";
         QTest::newRow("Spanish") << "es"
-                                 << "" << false << times << ".";
+                                 << "" << false << times << "." << dot;
         QTest::newRow("French") << "fr"
-                                << "" << false << times << "0";
+                                << "" << false << times << "0" << zero;
         QTest::newRow("Italian") << "it"
-                                 << "" << false << times << "0";
+                                 << "" << false << times << "0" << zero;
         QTest::newRow("Dutch") << "nl"
-                               << "" << false << times << "0";
+                               << "" << false << times << "0" << zero;
         QTest::newRow("Brazilian Portuguese") << "pt_BR"
-                                              << "" << false << times << "";
+                                              << "" << false << times << ""
+                                              << "";
         QTest::newRow("German worksheet in English") << ""
                                                      << "de" << true << "·"
+                                                     << ""
                                                      << "";
         QTest::newRow("French worksheet in German") << "de"
-                                                    << "fr" << false << times << "0";
+                                                    << "fr" << false << times << "0" << zero;
         QTest::newRow("English worksheet in German") << "de"
                                                      << "en" << false << "X"
+                                                     << ""
                                                      << "";
+        QTest::newRow("Spanish worksheet in English") << ""
+                                                      << "es" << false << times << "." << dot;
+        QTest::newRow("Italian worksheet in English") << ""
+                                                      << "it" << false << times << "0" << zero;
     }
     void schools() {
         QFETCH(QString, language);
@@ -180,12 +218,23 @@ private slots:
         QFETCH(bool, german);
         QFETCH(QString, sign);
         QFETCH(QString, mark);
+        QFETCH(QString, markSaid);
         if (!language.isEmpty())
             QCOMPARE(InstallTranslations({language}), language);
         if (!option.isEmpty())
             ChooseWorksheet(FindWorksheet(option));
+        const QString times = QStringLiteral("×");
         for (qreal points : {8.0, 9.0, 11.0, 14.0}) {
             ApplicationFontSize font(points);
+            // Where the English X stands at this font.
+            QPointF englishSign;
+            if (sign == times) {
+                ChooseWorksheet(&EnglishWorksheet());
+                Window english(147, 32);
+                QVERIFY(english.ok);
+                englishSign = QRectF(english->Label6->geometry()).center();
+                ChooseWorksheet(option.isEmpty() ? nullptr : FindWorksheet(option));
+            }
             Window w(147, 32);
             QVERIFY(w.ok);
             const WorksheetLayout &layout = w->sheet.Layout();
@@ -209,9 +258,23 @@ private slots:
             // The factors on one line in German, stacked in the others.
             QCOMPARE(w->Edit4->y() == w->Edit1->y(), german);
             QCOMPARE(w->Label6->text(), sign);
-            if (german)
-                QVERIFY(w->Label6->geometry().left() >= w->Edit3->geometry().right() &&
-                        w->Label6->geometry().right() <= w->Edit4->geometry().left());
+            // The German dot halfway between the multiplicand's last box and the multiplier's
+            // first, on the boxes' middle line; the others' × where the English X stands. A
+            // pixel's leeway for the rounding of edges as the form scales.
+            if (german || sign == times) {
+                const QPointF centre = QRectF(w->Label6->geometry()).center();
+                const QRectF last(w->Edit3->geometry()), first(w->Edit4->geometry());
+                const QPointF wanted =
+                    german ? QPointF((last.right() + first.left()) / 2, last.center().y())
+                           : englishSign;
+                QVERIFY2(qAbs(centre.x() - wanted.x()) <= 1 && qAbs(centre.y() - wanted.y()) <= 1,
+                         qPrintable(QStringLiteral("%1 pt: the sign's centre at %2, %3, not %4, %5")
+                                        .arg(points)
+                                        .arg(centre.x())
+                                        .arg(centre.y())
+                                        .arg(wanted.x())
+                                        .arg(wanted.y())));
+            }
 
             if (mark.isEmpty()) {
                 QVERIFY(!w->sheet.ShiftMark());
@@ -222,6 +285,11 @@ private slots:
                 QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
                 QCOMPARE(shown->palette().color(QPalette::WindowText), kGivenText);
                 QCOMPARE(shown->font(), w->Edit11->font());
+                // What it holds, for a learner who cannot see it.
+                QCOMPARE(shown->accessibleDescription(),
+                         QCoreApplication::translate("TKarvelf1", qPrintable(markSaid)));
+                if (language.isEmpty())
+                    QCOMPARE(shown->accessibleDescription(), markSaid);
                 // In the lower row's empty ones place, and heard with the row's boxes.
                 QCOMPARE(shown->pos(), QPoint(w->Edit15->x(), w->Edit11->y()));
                 QVERIFY(qAbs(shown->width() - w->Edit11->width()) <= 1);
@@ -264,7 +332,8 @@ private slots:
     }
 
     // The option picks the worksheet before anything starts: an unknown value is one line
-    // naming the values, with status 2; --help lists it.
+    // naming the values, with status 2; -h and --help print the help and stop. Every argument
+    // is read, whatever came before it.
     void option_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
@@ -272,6 +341,8 @@ private slots:
         const QString unknown =
             QStringLiteral("karvel: unknown worksheet \"%1\"; --worksheet takes one of de, en, "
                            "es, fr, it, nl, pt_BR");
+        const QString help = QStringLiteral("--worksheet=SCHOOL  lay the problem out as the "
+                                            "schools of that language do,");
         QTest::newRow("an unknown school")
             << QStringList{"--worksheet=xx"} << 2 << unknown.arg("xx");
         QTest::newRow("a language's case")
@@ -279,31 +350,32 @@ private slots:
         QTest::newRow("the value apart")
             << QStringList{"--worksheet", "it_IT"} << 2 << unknown.arg("it_IT");
         QTest::newRow("no value") << QStringList{"--worksheet"} << 2 << unknown.arg("");
-        QTest::newRow("help") << QStringList{"--help"} << 0
-                              << "--worksheet=SCHOOL  lay the problem out as the schools of that "
-                                 "language do,";
+        QTest::newRow("a good value, then an unknown one")
+            << QStringList{"--worksheet=de", "--worksheet=xx"} << 2 << unknown.arg("xx");
+        QTest::newRow("a good value apart, then no value")
+            << QStringList{"--worksheet", "de", "--worksheet"} << 2 << unknown.arg("");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << help;
+        QTest::newRow("help, short") << QStringList{"-h"} << 0 << help;
+        QTest::newRow("a good value, then help")
+            << QStringList{"--worksheet=de", "-h"} << 0 << help;
     }
     void option() {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
         QFETCH(QString, said);
-        QProcess karvel;
-        // A display it could open: an unknown value must stop it before any window.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        karvel.setProcessEnvironment(env);
-        karvel.start(QStringLiteral(KARVEL_BINARY), arguments);
-        QVERIFY(karvel.waitForFinished(10000));
-        QCOMPARE(karvel.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(karvel.exitCode(), status);
-        const QString out = QString::fromLocal8Bit(karvel.readAllStandardOutput());
-        const QString err = QString::fromLocal8Bit(karvel.readAllStandardError());
+        const Run run = Karvel(arguments);
+        QVERIFY2(run.finished, "it did not stop: it opened its window");
+        QCOMPARE(run.status, status);
         if (status == 2) {
-            QCOMPARE(err, said + QLatin1Char('\n'));
-            QVERIFY(out.isEmpty());
+            QCOMPARE(run.err, said + QLatin1Char('\n'));
+            QVERIFY(run.out.isEmpty());
         } else {
-            QVERIFY2(out.contains(said), qPrintable(out));
-            QVERIFY(out.contains(QLatin1String("de, en, es, fr, it, nl, pt_BR")));
+            QVERIFY2(run.out.contains(said), qPrintable(run.out));
+            QVERIFY(run.out.contains(QLatin1String("de, en, es, fr, it, nl, pt_BR")));
+            QVERIFY(run.err.isEmpty());
+            // Every way of asking prints the one help.
+            if (arguments != QStringList{"--help"})
+                QCOMPARE(run.out, Karvel({QStringLiteral("--help")}).out);
         }
     }
 };

@@ -3,6 +3,7 @@
 #include "mistakes.h"
 #include "papersteps.h"
 #include "showtext.h"
+#include "sliptext.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
@@ -881,6 +882,42 @@ private slots:
         ScopedRandomSource scoped(ScriptFor(123, 21, &script));
         w.Menu(w->NewProblem1);
         QCOMPARE(numbersSaid(QStringLiteral("123")), QStringList({"123", "21"}));
+    }
+
+    // A mended slip is named as what it was, in every language: each kind that can be planted
+    // in a worked problem has words of its own, none of them the words for a slip of no known
+    // kind, and the working said with it ends in the step's whole result, not the digit
+    // written. The step's numbers are markers, so the result and the digit cannot be mistaken.
+    void slipNamedAsWhatItWas_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        for (const QString &language : TranslatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void slipNamedAsWhatItWas() {
+        using PaperMethod::Mistake;
+        QFETCH(QString, language);
+        QCOMPARE(InstallTranslations({language}), language == "en" ? QString() : language);
+        // 3 x 7 + 6 = 27 of 139 x 37: a product with a carry, its digit not its result.
+        const PaperMethod::Step s = Marked(PaperMethod::WorkOut({139, 37})[1]);
+        const QString noKind = SlipText::Named(s, {});
+        static const QRegularExpression endsInResult(
+            QStringLiteral("(?<![0-9])%1[^0-9]*$").arg(kResult));
+        QStringList named;
+        for (int k = 0; k <= int(Mistake::FactSlip); ++k) {
+            if (Teaching::FindTheSlip::Weight(Mistake(k)) == 0)
+                continue;
+            const QString text = SlipText::Named(s, {Mistake(k)});
+            QVERIFY2(text != noKind, qPrintable(QStringLiteral("kind %1: ").arg(k) + text));
+            QVERIFY2(!named.contains(text), qPrintable(QStringLiteral("kind %1: ").arg(k) + text));
+            QVERIFY2(text.contains(endsInResult), qPrintable(text));
+            QVERIFY2(!text.contains(QString::number(kDigit)), qPrintable(text));
+            named << text;
+        }
+        QCOMPARE(named.size(), 7);
+        if (language == "en")
+            QCOMPARE(named.first(),
+                     QStringLiteral("That was the carry left out: 11 × 12 + 13 = 14."));
     }
 
     // Qt's own texts, a message box's buttons and an edit box's context menu, come in the
