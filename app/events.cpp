@@ -27,10 +27,10 @@ Teaching::DrillState TKarvelf1::State() const {
 }
 
 void TKarvelf1::ConnectEvents() {
-    for (int k = PaperMethod::FirstWorkBox; k <= PaperMethod::LastWorkBox; ++k) {
-        connect(EditBox(k), &TEdit::Click, this, &TKarvelf1::AfterBoxClick);
-        connect(EditBox(k), &TEdit::Change, this, &TKarvelf1::AfterBoxChange);
-        connect(EditBox(k), &TEdit::Edited, this, &TKarvelf1::AfterBoxEdit);
+    for (TEdit *box : sheet.WorkBoxes()) {
+        connect(box, &TEdit::Click, this, &TKarvelf1::AfterBoxClick);
+        connect(box, &TEdit::Change, this, &TKarvelf1::AfterBoxChange);
+        connect(box, &TEdit::Edited, this, &TKarvelf1::AfterBoxEdit);
     }
     connect(this, &TForm::Create, this, &TKarvelf1::AfterCreate);
     connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
@@ -59,8 +59,8 @@ void TKarvelf1::AfterBoxClick(QObject *Sender) {
     HandBack(false);
     EndShowing();
     // A click on a given box is a wrong box like any other, and the help line says why.
-    if (sheet.IsGiven(sheet.Layout().StepBox(sheet.StepOfBox(Sender))) &&
-        SolutionProgress == RtBoxNotChosen && findSlip.Stage() != FindSlip::Phase::Finding)
+    if (sheet.IsGiven(Sender) && SolutionProgress == RtBoxNotChosen &&
+        findSlip.Stage() != FindSlip::Phase::Finding)
         help.Show(ShowText::AlreadyDone(), Case::Unasked, false);
     speech.SayReply(Score, help.TakeUnheard());
 }
@@ -273,7 +273,7 @@ void TKarvelf1::EndShowing() {
 void TKarvelf1::PointAt(const PaperMethod::Step &s, Pointer by) {
     if (pointing.Unmark())
         showMe.PaintGiven();
-    pointing.PointAt(s, by, sheet.Given());
+    pointing.PointAt(s, by);
 }
 
 void TKarvelf1::StopPointing(Pointer by) {

@@ -30,7 +30,7 @@ std::optional<int> FindSlip::Start(Teaching::Stage stage, bool asked,
         return std::nullopt;
     m_phase = Phase::Finding;
     for (int n = 1; n <= StepCount; ++n)
-        m_sheet->Give(m_sheet->Layout().StepBox(n), m_paper->digits[std::size_t(n)]);
+        m_sheet->Give(m_sheet->StepBoxNumber(n), m_paper->digits[std::size_t(n)]);
     return m_paper->step;
 }
 
@@ -45,12 +45,12 @@ void FindSlip::BoxChosen() {
     if (Stage() != Phase::Finding)
         return;
     m_phase = Phase::Mending;
-    m_sheet->Release(m_sheet->Layout().StepBox(m_exercise->Progress()), false);
+    m_sheet->Release(m_sheet->StepBoxNumber(m_exercise->Progress()), false);
 }
 
 QString FindSlip::Mend() {
     for (int n : m_paper->cleared)
-        m_sheet->Release(m_sheet->Layout().StepBox(n), true);
+        m_sheet->Release(m_sheet->StepBoxNumber(n), true);
     m_phase = Phase::Redoing;
     const Step s = m_exercise->Steps()[std::size_t(m_paper->step - 1)];
     return SlipText::Named(s, m_paper->slip.reading);
@@ -68,8 +68,8 @@ int FindSlip::NextStep(int step) const {
 QString FindSlip::Holds(const QObject *focused) const {
     if (!m_paper)
         return QString();
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
-        if (m_sheet->Box(k) == focused && !m_sheet->Box(k)->text().isEmpty())
-            return SlipText::Holds(m_sheet->Box(k)->text());
+    for (const TEdit *box : m_sheet->WorkBoxes())
+        if (box == focused && !box->text().isEmpty())
+            return SlipText::Holds(box->text());
     return QString();
 }

@@ -87,7 +87,7 @@ Hints::Reply Hints::Give(const QString &newProblemItem) {
         h.entry.clear();
     }
     const Step s = m_exercise->CurrentStep();
-    TEdit *box = m_sheet->Box(s.box);
+    TEdit *box = m_sheet->StepBox(s.number);
 
     if (m_exercise->State() == RtBoxNotChosen && h.shown == HintStage::None) {
         h.workSaid = true;
@@ -140,7 +140,7 @@ bool Hints::TakesEntry() {
     if (m_exercise->State() != RtBoxChosen || !IsStep(m_exercise->Progress()))
         return false;
     const Step s = m_exercise->CurrentStep();
-    const QString entry = m_sheet->Box(s.box)->text();
+    const QString entry = m_sheet->StepBox(s.number)->text();
     return !entry.isEmpty() && entry != QString::number(s.digit) && entry != Current().entry;
 }
 
@@ -148,7 +148,7 @@ Hints::Reply Hints::AfterEntry(bool newEntry) {
     if (!newEntry)
         return {};
     const Step s = m_exercise->CurrentStep();
-    return ShowSlip(s, m_sheet->Box(s.box)->text(), true);
+    return ShowSlip(s, m_sheet->StepBox(s.number)->text(), true);
 }
 
 Hints::Reply Hints::AfterMove() {

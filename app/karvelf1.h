@@ -113,12 +113,12 @@ public:
     // The exercise as the ways of helping read it.
     const ExerciseView exercise{N, Progress, SolutionProgress, sheet.Layout()};
 
-    // The box of each of the ten steps, in the order of the paper method: a step keeps its box
-    // in every layout (only the columns the rows stand in differ), so a reader without a
-    // window may use this table; the window asks its layout.
+    // The box of each of the ten steps, in the order of the paper method: every school's
+    // layout works the rows in this order, so a step keeps its box (only the columns the rows
+    // stand in differ) and a reader without a window may use this table; the window asks its
+    // sheet.
     static constexpr std::array<int, PaperMethod::StepCount + 1> StepBox =
-        PaperMethod::EnglishLayout.StepBoxes();
-    static_assert(PaperMethod::GermanLayout.StepBoxes() == StepBox);
+        StepBoxNumbers(PaperMethod::EnglishLayout);
 
     TEdit *EditBox(int k) const; // Edit1..Edit15 by number
 

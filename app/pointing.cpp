@@ -29,7 +29,7 @@ void Pointing::SetUp(const ExerciseView *exercise, const Sheet *sheet, TForm *fo
     m_form = form;
 }
 
-void Pointing::PointAt(const Step &s, By by, const Boxes &given) {
+void Pointing::PointAt(const Step &s, By by) {
     if (!SameProblem(m_carriesOf, m_exercise->Problem())) {
         m_carriesShown.reset();
         m_carriesOf = m_exercise->Problem();
@@ -42,9 +42,7 @@ void Pointing::PointAt(const Step &s, By by, const Boxes &given) {
         box->setColor(clWorkMark);
         // A given digit keeps its colour under the mark (the given digits' painter leaves a
         // pointed box be).
-        for (int k = FirstWorkBox; k <= LastWorkBox; ++k) {
-            if (m_sheet->Box(k) != box || !given.test(std::size_t(k)))
-                continue;
+        if (m_sheet->IsGiven(box)) {
             QPalette p = box->palette();
             p.setColor(QPalette::Text, kGivenText);
             box->setPalette(p);

@@ -25,14 +25,12 @@ class TLabel;
 class Pointing {
 public:
     enum class By : quint8 { None, ShowMe, Hint };
-    using Boxes = std::bitset<16>; // by box number
 
     void SetUp(const ExerciseView *exercise, const Sheet *sheet, TForm *form);
 
     // The step's two digits take the mark, and its carries are shown: the one it adds, while it
     // is being worked, and the one it passes on. Nothing may wear the mark yet (Unmark first).
-    // `given` the boxes whose digit the program wrote.
-    void PointAt(const PaperMethod::Step &s, By by, const Boxes &given);
+    void PointAt(const PaperMethod::Step &s, By by);
     // What F2 pointed at goes with any move; what F1's working pointed at, with the learner's.
     // True when a mark was taken away.
     bool Stop(By by, bool panelOpen);

@@ -30,10 +30,10 @@ bool ShowMe::Finishes(int step) const {
 }
 
 void ShowMe::Give(const Step &s, bool demonstrating) {
-    m_sheet->Give(s.box, s.digit);
+    m_sheet->Give(m_sheet->StepBoxNumber(s.number), s.digit);
     if (demonstrating)
         m_shownSteps.push_back(s.number);
-    m_shownBox = m_sheet->Box(s.box);
+    m_shownBox = m_sheet->StepBox(s.number);
     m_showMark = true;
 }
 
@@ -59,9 +59,8 @@ void ShowMe::EndShowing() {
 }
 
 void ShowMe::PaintGiven() const {
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k) {
-        TEdit *box = m_sheet->Box(k);
-        if (!m_sheet->IsGiven(k) || (box->color() == clWorkMark && m_pointing->Points(box)))
+    for (TEdit *box : m_sheet->WorkBoxes()) {
+        if (!m_sheet->IsGiven(box) || (box->color() == clWorkMark && m_pointing->Points(box)))
             continue;
         const TColor colour = m_showMark && box == m_shownBox ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
@@ -76,8 +75,8 @@ void ShowMe::PaintGiven() const {
 
 void ShowMe::LeaveGivenBox() const {
     bool onGiven = false;
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
-        onGiven = onGiven || (m_sheet->IsGiven(k) && m_sheet->Box(k)->hasFocus());
+    for (const TEdit *box : m_sheet->WorkBoxes())
+        onGiven = onGiven || (m_sheet->IsGiven(box) && box->hasFocus());
     if (onGiven && IsStep(m_exercise->Progress()))
         m_sheet->StepBox(m_exercise->Progress())->setFocus(Qt::OtherFocusReason);
 }
@@ -96,6 +95,6 @@ int ShowMe::GiveFirstSteps(Stage stage) {
     for (int n : Fading::Given(stage, steps))
         for (const Step &s : steps)
             if (s.number == n)
-                m_sheet->Give(s.box, s.digit);
+                m_sheet->Give(m_sheet->StepBoxNumber(s.number), s.digit);
     return Fading::FirstOwnStep(stage, steps);
 }

@@ -102,8 +102,6 @@ const WorksheetGeometry *GeometryOf(const WorksheetLayout &layout) {
     return &layout == kGermanGeometry.layout ? &kGermanGeometry : nullptr;
 }
 
-constexpr std::array<Row, 3> kRows{Row::First, Row::Second, Row::Answer};
-
 } // namespace
 
 void Sheet::SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &boxes, TLabel *sign,
@@ -111,6 +109,8 @@ void Sheet::SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &
     m_school = &school;
     m_layout = *school.layout;
     m_boxes = boxes;
+    for (int k = kFirstWorkBox; k <= kLastWorkBox; ++k)
+        m_workBoxes[std::size_t(k - kFirstWorkBox)] = Box(k);
     Place(ruleUnderProblem, ruleUnderRows);
     if (m_school != &EnglishWorksheet()) {
         // Centred where the English X stands, or where the geometry puts it: on the true
@@ -133,14 +133,12 @@ void Sheet::Place(TPanel *ruleUnderProblem, TPanel *ruleUnderRows) {
         return;
     for (int k = 1; k <= 5; ++k)
         Box(k)->setGeometry(QRect(geometry->factorBoxes[std::size_t(k - 1)], kBox));
-    for (Row row : kRows)
-        for (int place = 0; place < WorksheetLayout::RowLength(row); ++place) {
-            const auto column = std::size_t(int(m_layout.LastColumn(row)) + place);
-            Box(m_layout.RowBoxes(row)[place])
-                ->setGeometry(
-                    QRect(QPoint(geometry->columnLeft[column], geometry->rowTop[std::size_t(row)]),
-                          kBox));
-        }
+    for (int step = 1; step <= StepCount; ++step) {
+        const PaperMethod::Place place = m_layout.PlaceOfStep(step);
+        StepBox(step)->setGeometry(QRect(QPoint(geometry->columnLeft[std::size_t(place.column)],
+                                                geometry->rowTop[std::size_t(place.row)]),
+                                         kBox));
+    }
     ruleUnderProblem->setGeometry(geometry->ruleUnderProblem);
     ruleUnderProblem->setAccessibleName(tr("rule under the problem"));
     ruleUnderRows->setGeometry(geometry->ruleUnderRows);
@@ -148,11 +146,10 @@ void Sheet::Place(TPanel *ruleUnderProblem, TPanel *ruleUnderRows) {
 
 // Each work box by its row and column, as the layout in force puts it.
 void Sheet::NameWorkBoxes() {
-    for (Row row : kRows)
-        for (int place = 0; place < WorksheetLayout::RowLength(row); ++place) {
-            const Column column = Column(int(m_layout.LastColumn(row)) + place);
-            Box(m_layout.RowBoxes(row)[place])->setAccessibleName(WorkBoxName(row, column));
-        }
+    for (int step = 1; step <= StepCount; ++step) {
+        const PaperMethod::Place place = m_layout.PlaceOfStep(step);
+        StepBox(step)->setAccessibleName(WorkBoxName(place.row, place.column));
+    }
 }
 
 TEdit *Sheet::Box(int k) const {
@@ -161,13 +158,13 @@ TEdit *Sheet::Box(int k) const {
 }
 
 TEdit *Sheet::StepBox(int step) const {
-    return IsStep(step) ? Box(m_layout.StepBox(step)) : nullptr;
+    return IsStep(step) ? Box(StepBoxNumber(step)) : nullptr;
 }
 
 int Sheet::StepOfBox(const QObject *box) const {
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
-        if (Box(k) == box)
-            return m_layout.StepOfBox(k);
+    for (int step = 1; step <= StepCount; ++step)
+        if (StepBox(step) == box)
+            return step;
     return 0;
 }
 
@@ -176,7 +173,7 @@ PaperMethod::Place Sheet::PlaceOfBox(const QObject *box) const {
 }
 
 TEdit *Sheet::BoxAt(PaperMethod::Place place) const {
-    const int k = m_layout.Box(place.row, place.column);
+    const int k = BoxNumber(place);
     return k ? Box(k) : nullptr;
 }
 
@@ -229,9 +226,16 @@ void Sheet::Release(int k, bool cleared) {
         box->setColor(clSilver);
 }
 
+bool Sheet::IsGiven(const QObject *box) const {
+    for (int k = kFirstWorkBox; k <= kLastWorkBox; ++k)
+        if (Box(k) == box)
+            return IsGiven(k);
+    return false;
+}
+
 void Sheet::ReleaseAll() {
-    for (int k = FirstWorkBox; k <= LastWorkBox; ++k)
-        Box(k)->setReadOnly(false);
+    for (TEdit *box : m_workBoxes)
+        box->setReadOnly(false);
     m_given.reset();
 }
 
@@ -284,8 +288,8 @@ void Sheet::ShowShiftMark(QWidget *paper) {
     const QString mark = m_school->ShiftMark();
     if (mark.isEmpty() || m_layout.LowerRowShift() != Shift::Left)
         return;
-    const TEdit *onesColumn = Box(m_layout.Box(Row::Answer, Column::Ones));
-    const TEdit *lowerRow = Box(m_layout.RowBoxes(Row::Second)[0]);
+    const TEdit *onesColumn = BoxAt({Row::Answer, Column::Ones});
+    const TEdit *lowerRow = BoxAt({Row::Second, m_layout.LastColumn(Row::Second)});
     TLabel *laShiftMark = m_shiftMark = new TLabel(paper);
     laShiftMark->setObjectName(QStringLiteral("laShiftMark"));
     laShiftMark->setFont(lowerRow->font());
@@ -304,8 +308,10 @@ void Sheet::ShowShiftMark(QWidget *paper) {
             ? tr("this row is shifted one place to the left: its ones place holds a 0")
             : tr("this row is shifted one place to the left: its ones place is marked with a dot");
     laShiftMark->setAccessibleDescription(said);
-    for (int place = 0; place < WorksheetLayout::RowLength(Row::Second); ++place) {
-        TEdit *box = Box(m_layout.RowBoxes(Row::Second)[place]);
+    for (int step = 1; step <= StepCount; ++step) {
+        if (m_layout.RowOfStep(step) != Row::Second)
+            continue;
+        TEdit *box = StepBox(step);
         box->setAccessibleDescription(box->accessibleDescription() + QStringLiteral("; ") + said);
     }
     laShiftMark->show();

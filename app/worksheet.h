@@ -52,6 +52,36 @@ void ChooseWorksheet(const SchoolWorksheet *worksheet);
 // The worksheet a window opened now draws: the one chosen, else the language's.
 const SchoolWorksheet &WorksheetInForce();
 
+// Which answer box stands at each place of the rows: the boxes run as the learner reads them,
+// left to right and row by row (Edit6..Edit8 the upper row, Edit9..Edit11 the lower row,
+// Edit12..Edit15 the answer), whatever columns a layout stands the rows in, so that a row's
+// boxes follow one another, the tab order runs with the work, and a step keeps its box in every
+// layout that works the rows in the same order. By row, from the row's last digit to the left.
+inline constexpr std::array<std::array<int, 4>, 3> kRowBoxes{
+    {{8, 7, 6, 0}, {11, 10, 9, 0}, {15, 14, 13, 12}}};
+inline constexpr int kFirstWorkBox = 6;
+inline constexpr int kLastWorkBox = 15;
+
+// The box at a place of a layout's paper; 0 where the layout has no digit.
+constexpr int BoxNumber(const PaperMethod::WorksheetLayout &layout, PaperMethod::Place place) {
+    const int i = layout.PlaceInRow(place);
+    return i < 0 ? 0 : kRowBoxes[std::size_t(place.row)][std::size_t(i)];
+}
+
+// The box step `number` is written in; 0 for no step.
+constexpr int StepBoxNumber(const PaperMethod::WorksheetLayout &layout, int number) {
+    return PaperMethod::IsStep(number) ? BoxNumber(layout, layout.PlaceOfStep(number)) : 0;
+}
+
+// The box of each step, indexed by the step's number; [0] is 0.
+constexpr std::array<int, PaperMethod::StepCount + 1>
+StepBoxNumbers(const PaperMethod::WorksheetLayout &layout) {
+    std::array<int, PaperMethod::StepCount + 1> boxes{};
+    for (int number = 1; number <= PaperMethod::StepCount; ++number)
+        boxes[std::size_t(number)] = StepBoxNumber(layout, number);
+    return boxes;
+}
+
 // The worksheet on the screen: which box stands at which place on the paper, the school's
 // marks (its sign, the shifted row's mark) and where each control is drawn. It is the one place
 // that maps the paper's places to the window's boxes; the rest of the window asks it.
@@ -67,7 +97,11 @@ public:
     const SchoolWorksheet &School() const { return *m_school; }
     const PaperMethod::WorksheetLayout &Layout() const { return m_layout; }
 
-    TEdit *Box(int k) const;                                 // Edit1..Edit15 by number
+    TEdit *Box(int k) const; // Edit1..Edit15 by number
+    // The ten answer boxes, Edit6..Edit15 in that order.
+    const std::array<TEdit *, 10> &WorkBoxes() const { return m_workBoxes; }
+    int BoxNumber(PaperMethod::Place place) const { return ::BoxNumber(m_layout, place); }
+    int StepBoxNumber(int step) const { return ::StepBoxNumber(m_layout, step); }
     TEdit *StepBox(int step) const;                          // nullptr for no step
     int StepOfBox(const QObject *box) const;                 // 0 for a box that holds no step
     PaperMethod::Place PlaceOfBox(const QObject *box) const; // a work box's place
@@ -94,7 +128,10 @@ public:
     void Release(int k, bool cleared);
     // A new problem: every answer box the learner's.
     void ReleaseAll();
-    bool IsGiven(int k) const { return k >= 6 && k <= 15 && m_given.test(std::size_t(k)); }
+    bool IsGiven(int k) const {
+        return k >= kFirstWorkBox && k <= kLastWorkBox && m_given.test(std::size_t(k));
+    }
+    bool IsGiven(const QObject *box) const;
     const Boxes &Given() const { return m_given; }
 
 private:
@@ -105,6 +142,7 @@ private:
     const SchoolWorksheet *m_school = nullptr;
     PaperMethod::WorksheetLayout m_layout = PaperMethod::EnglishLayout;
     std::array<TEdit *, 15> m_boxes{};
+    std::array<TEdit *, 10> m_workBoxes{};
     TLabel *m_shiftMark = nullptr;
     Boxes m_given;
 };

@@ -23,7 +23,7 @@ void TKarvelf1::DecScore(quint8 amount) {
 
 void TKarvelf1::Edit8Click(QObject *Sender) {
     const auto RightBox = [&] {
-        return Progress >= 1 && Progress <= 10 && Sender == sheet.StepBox(Progress);
+        return PaperMethod::IsStep(Progress) && Sender == sheet.StepBox(Progress);
     };
 
     laMsgs1->setText(QString());
@@ -48,9 +48,9 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
 void TKarvelf1::Edit6Change(QObject *) {
     // Whichever box changed, the box of the current step is the one judged.
     const auto RightValue = [&] {
-        if (Progress < 1 || Progress > 10)
+        if (!PaperMethod::IsStep(Progress))
             return false;
-        const int k = sheet.Layout().StepBox(Progress);
+        const int k = sheet.StepBoxNumber(Progress);
         return EditBox(k)->text() == QString::number(D[k]);
     };
 
@@ -67,8 +67,8 @@ void TKarvelf1::Edit6Change(QObject *) {
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setText(tr("Correct digit, good"));
     laMsgs2->setText(tr("Click on the box which should be done next."));
-    for (int k = 6; k <= 15; ++k)
-        EditBox(k)->setEnabled(true);
+    for (TEdit *box : sheet.WorkBoxes())
+        box->setEnabled(true);
     if (Progress == 11) {
         SolutionProgress = Done;
         laMsgs1->setBold(true);

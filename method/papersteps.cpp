@@ -52,7 +52,6 @@ Steps WorkOut(const Problem &problem, const WorksheetLayout &layout) {
             s.number = n + 1;
             s.row = row;
             s.column = Column(int(layout.LastColumn(row)) + place);
-            s.box = layout.Box(row, s.column);
             if (row == Row::Answer) {
                 s.work = Work::Sum;
                 s.a = problem.RowDigit(Row::First, s.column, layout);

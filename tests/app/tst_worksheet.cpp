@@ -13,6 +13,10 @@
 
 using namespace PaperMethod;
 
+Q_DECLARE_METATYPE(const PaperMethod::WorksheetLayout *)
+Q_DECLARE_METATYPE(PaperMethod::Row)
+Q_DECLARE_METATYPE(PaperMethod::Column)
+
 namespace {
 
 // The centre of a box across the worksheet: a row's digit stands under another digit when the
@@ -55,6 +59,85 @@ class TstWorksheet : public QObject {
     Q_OBJECT
 
 private slots:
+    // The one place that knows which box stands at which place of the paper: the steps of
+    // 147 x 32 on each worksheet and the places no step writes. The boxes run as the learner
+    // reads them, so each step keeps its box on every worksheet.
+    void boxesOfPlaces_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::addColumn<int>("number"); // the step written there, 0 for none
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<int>("box"); // 0 for no box
+        const struct {
+            Row row;
+            Column english, german;
+            int box;
+        } steps[] = {{Row::First, Column::Ones, Column::Tens, 8},
+                     {Row::First, Column::Tens, Column::Hundreds, 7},
+                     {Row::First, Column::Hundreds, Column::Thousands, 6},
+                     {Row::Second, Column::Tens, Column::Ones, 11},
+                     {Row::Second, Column::Hundreds, Column::Tens, 10},
+                     {Row::Second, Column::Thousands, Column::Hundreds, 9},
+                     {Row::Answer, Column::Ones, Column::Ones, 15},
+                     {Row::Answer, Column::Tens, Column::Tens, 14},
+                     {Row::Answer, Column::Hundreds, Column::Hundreds, 13},
+                     {Row::Answer, Column::Thousands, Column::Thousands, 12}};
+        for (int n = 1; n <= StepCount; ++n) {
+            const auto &s = steps[n - 1];
+            QTest::addRow("English step %d in Edit%d", n, s.box)
+                << &EnglishLayout << n << s.row << s.english << s.box;
+            QTest::addRow("German step %d in Edit%d", n, s.box)
+                << &GermanLayout << n << s.row << s.german << s.box;
+        }
+        QTest::newRow("English: the lower row has no ones")
+            << &EnglishLayout << 0 << Row::Second << Column::Ones << 0;
+        QTest::newRow("English: the upper row has no thousands")
+            << &EnglishLayout << 0 << Row::First << Column::Thousands << 0;
+        QTest::newRow("German: the upper row has no ones")
+            << &GermanLayout << 0 << Row::First << Column::Ones << 0;
+        QTest::newRow("German: the lower row has no thousands")
+            << &GermanLayout << 0 << Row::Second << Column::Thousands << 0;
+    }
+    void boxesOfPlaces() {
+        QFETCH(const WorksheetLayout *, layout);
+        QFETCH(int, number);
+        QFETCH(Row, row);
+        QFETCH(Column, column);
+        QFETCH(int, box);
+        QCOMPARE(layout->StepAt({row, column}), number);
+        QCOMPARE(BoxNumber(*layout, {row, column}), box);
+        QCOMPARE(StepBoxNumber(*layout, number), box);
+        if (number)
+            QCOMPARE(int(TKarvelf1::StepBox[std::size_t(number)]), box);
+        // The window's sheet answers the same, in both directions.
+        ChooseWorksheet(
+            FindWorksheet(layout == &GermanLayout ? QStringLiteral("de") : QStringLiteral("en")));
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QCOMPARE(w->sheet.School().layout, layout);
+        QCOMPARE(w->sheet.BoxAt({row, column}), box ? w->EditBox(box) : nullptr);
+        QCOMPARE(w->sheet.StepBox(number), box ? w->EditBox(box) : nullptr);
+        if (box) {
+            QCOMPARE(w->sheet.StepOfBox(w->EditBox(box)), number);
+            QCOMPARE(w->sheet.PlaceOfBox(w->EditBox(box)), (Place{row, column}));
+        }
+    }
+
+    // The answer boxes and no others hold steps; no step is written outside 1..10.
+    void workBoxes() {
+        Window w;
+        QVERIFY(w.ok);
+        for (int k = 1; k <= 15; ++k)
+            QCOMPARE(w->sheet.StepOfBox(w->EditBox(k)) != 0, k >= 6);
+        QCOMPARE(w->sheet.StepOfBox(w->Label6), 0);
+        QCOMPARE(StepBoxNumber(EnglishLayout, 0), 0);
+        QCOMPARE(StepBoxNumber(EnglishLayout, 11), 0);
+        QCOMPARE(w->sheet.StepBox(11), nullptr);
+        QCOMPARE(int(w->sheet.WorkBoxes().size()), 10);
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->sheet.WorkBoxes()[std::size_t(k - 6)], w->EditBox(k));
+    }
+
     void cleanup() {
         RemoveTranslations();
         ChooseWorksheet(nullptr);
@@ -89,7 +172,7 @@ private slots:
         QCOMPARE(w->Score, 4);
         // The rest in the German order: the upper row, the lower row from the ones, the answer.
         for (int k : {7, 6, 11, 10, 9, 15, 14, 13, 12}) {
-            QCOMPARE(w->sheet.Layout().StepBox(w->Progress), k);
+            QCOMPARE(w->sheet.StepBoxNumber(w->Progress), k);
             WorkBox(w, k, QString::number(digits[k - 6]));
         }
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
@@ -243,7 +326,7 @@ private slots:
                 return layout.MultiplierPlace(row) == 0 ? w->Edit5 : w->Edit4;
             };
             for (Row row : {Row::First, Row::Second}) {
-                const TEdit *last = w->EditBox(layout.RowBoxes(row)[0]);
+                const TEdit *last = w->sheet.BoxAt({row, layout.LastColumn(row)});
                 QVERIFY2(qAbs(Middle(last) - Middle(multiplierBox(row))) <= 1,
                          qPrintable(QStringLiteral("%1 at %2, its multiplier digit at %3")
                                         .arg(last->objectName())
@@ -252,9 +335,9 @@ private slots:
                 QVERIFY(last->y() > w->Panel1->y());
                 QVERIFY(last->y() < w->Panel2->y());
             }
-            QVERIFY(qAbs(Middle(w->EditBox(layout.Box(Row::Answer, Column::Ones))) -
-                         Middle(w->Edit5)) <= 1);
-            QVERIFY(w->EditBox(layout.Box(Row::Answer, Column::Ones))->y() > w->Panel2->y());
+            QVERIFY(qAbs(Middle(w->sheet.BoxAt({Row::Answer, Column::Ones})) - Middle(w->Edit5)) <=
+                    1);
+            QVERIFY(w->sheet.BoxAt({Row::Answer, Column::Ones})->y() > w->Panel2->y());
             // The factors on one line in German, stacked in the others.
             QCOMPARE(w->Edit4->y() == w->Edit1->y(), german);
             QCOMPARE(w->Label6->text(), sign);

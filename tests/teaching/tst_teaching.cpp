@@ -55,13 +55,22 @@ bool Has(const std::vector<int> &numbers, int n) {
     return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
 }
 
-// The number a row of the paper holds, its digits taken from their boxes' steps.
+// The number a row of the paper holds, its digits taken from the steps written in its places.
 int RowOnPaper(const SlipProblem &paper, Row row, const WorksheetLayout &layout) {
     int value = 0;
-    for (int place = WorksheetLayout::RowLength(row) - 1; place >= 0; --place)
-        value =
-            10 * value + paper.digits[std::size_t(layout.StepOfBox(layout.RowBoxes(row)[place]))];
+    for (int place = WorksheetLayout::RowLength(row) - 1; place >= 0; --place) {
+        const Column column = Column(int(layout.LastColumn(row)) + place);
+        value = 10 * value + paper.digits[std::size_t(layout.StepAt({row, column}))];
+    }
     return value;
+}
+
+// A step's place on the paper, "first ones" to "answer thousands".
+QString PlaceName(const Step &s) {
+    static const char *const rows[] = {"first", "second", "answer"};
+    static const char *const columns[] = {"ones", "tens", "hundreds", "thousands"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(rows[int(s.row)]),
+                                       QLatin1String(columns[int(s.column)]));
 }
 
 // A scripted random source: answers its queue, and remembers what it was asked.
@@ -156,26 +165,31 @@ private slots:
     void demonstration_data() {
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("rest");
-        QTest::addColumn<int>("box"); // where the first press writes, 0 for nowhere
+        QTest::addColumn<QString>("place"); // where the first press writes, "" for nowhere
         QTest::addColumn<int>("digit");
-        QTest::newRow("from the start: the whole problem") << 1 << "1 2 3 4 5 6 7 8 9 10" << 8 << 4;
-        QTest::newRow("from the second row") << 4 << "4 5 6 7 8 9 10" << 11 << 1;
-        QTest::newRow("from the tens of the answer") << 8 << "8 9 10" << 14 << 0;
-        QTest::newRow("the last step alone") << 10 << "10" << 12 << 4;
-        QTest::newRow("a finished problem shows nothing") << 11 << "" << 0 << 0;
+        QTest::newRow("from the start: the whole problem") << 1 << "1 2 3 4 5 6 7 8 9 10"
+                                                           << "first ones" << 4;
+        QTest::newRow("from the second row") << 4 << "4 5 6 7 8 9 10"
+                                             << "second tens" << 1;
+        QTest::newRow("from the tens of the answer") << 8 << "8 9 10"
+                                                     << "answer tens" << 0;
+        QTest::newRow("the last step alone") << 10 << "10"
+                                             << "answer thousands" << 4;
+        QTest::newRow("a finished problem shows nothing") << 11 << ""
+                                                          << "" << 0;
     }
     void demonstration() {
         QFETCH(int, current);
         QFETCH(QString, rest);
-        QFETCH(int, box);
+        QFETCH(QString, place);
         QFETCH(int, digit);
         const Demonstration d(WorkOut({147, 32})); // 294, 441, 4704
         QCOMPARE(Numbers(d.Rest(current)), rest);
         const Step *s = d.Shows(current);
-        QCOMPARE(s != nullptr, box != 0);
+        QCOMPARE(s != nullptr, !place.isEmpty());
         if (s) {
             QCOMPARE(s->number, current);
-            QCOMPARE(s->box, box);
+            QCOMPARE(PlaceName(*s), place);
             QCOMPARE(s->digit, digit);
         }
         for (int step = 1; step <= 10; ++step)
@@ -268,7 +282,7 @@ private slots:
             steps[i].number = int(i) + 1;
         QCOMPARE(Numbers(Fading::Given(Stage::RowsGiven, steps)), QStringLiteral("2 3 4 5 6 7"));
         QCOMPARE(Fading::FirstOwnStep(Stage::RowsGiven, steps), 1);
-        QCOMPARE(Demonstration(steps).Shows(1)->box, 15);
+        QCOMPARE(PlaceName(*Demonstration(steps).Shows(1)), QStringLiteral("answer ones"));
     }
 
     // The stage of each new problem, as demonstrations (D), wrong digits (W) and new problems
