@@ -24,14 +24,9 @@
 #include "tpanel.h"
 #include "worksheet.h"
 
-#include <QColor>
-#include <QPointer>
 #include <QString>
 
 #include <array>
-#include <bitset>
-#include <optional>
-#include <vector>
 
 namespace Ui {
 class TKarvelf1;
@@ -41,7 +36,8 @@ inline const QString Ver = QStringLiteral("14 Nov 12");
 inline constexpr int kSomeComponentsLeftMargin = 10;
 
 // The worksheet window. It owns every control and the whole exercise; the exercise engine's
-// methods live in exercise/, the shell's in app/.
+// methods live in exercise/, the shell's in app/. The ways of helping are members, each a class
+// of its own; the glue in app/events.cpp answers each event of the learner's with them.
 class TKarvelf1 : public TForm {
     Q_OBJECT
 
@@ -154,36 +150,38 @@ public slots:
     void N1Click();
     void buCloseAboutClick(QObject *Sender);
 
-    // app/events.cpp: F1, F2 and F3
+    // app/events.cpp: F1, F2 and F3 are no moves the drill judges; their handlers are glue.
     void Hint1Click();
     void Show1Click();
     void Slip1Click();
 
 public:
+    // The ways of helping, each a class of its own that owns its state and answers the glue.
     // Show me, F2, and the part-done problems after a worked example.
     ShowMe showMe;
-
-private:
-    void HandBack(bool feedbackToo);
-    void EndShowing();
-
-    // What a teacher points at while a step is shown (F2) or its working given (F1); the given
-    // digits are repainted whenever it takes a mark away.
-    using Pointer = Pointing::By;
-    void PointAt(const PaperMethod::Step &s, Pointer by);
-    void StopPointing(Pointer by);
-    Pointing pointing;
-
-public:
     // Find the slip, F3, or once at the end of the teaching sequence a demonstration starts.
     FindSlip findSlip;
 
 private:
+    // The hints, F1 and the unasked slips.
+    Hints hints;
+    // What a teacher points at while a step is shown (F2) or its working given (F1).
+    Pointing pointing;
+    // The replies spoken, and the focus kept on a control that shows.
+    Speech speech;
+    // The help line's one writer.
+    HelpLine help;
+    // What happened on the problem on the sheet, move by move; the glue writes it.
+    Teaching::MoveRecord record;
+
     void ShowScore();
 
+    // app/menu.cpp
+    void BuildPanel();
+
     // app/events.cpp: the glue. Each move of the learner's is bound in the layout to the
-    // drill's handler and connected once more, to one of these, which calls the other parts in
-    // the order written in it.
+    // drill's handler and connected once more, to one of these, which notes it in the record
+    // and calls the ways of helping in the order written in it.
     void ConnectEvents();
     void AfterCreate();
     void AfterBoxClick(QObject *Sender);
@@ -193,21 +191,16 @@ private:
     void AfterPanelCommand();
     void FocusMoved(QWidget *old, QWidget *now);
     Teaching::DrillState State() const;
-
-    // What happened on the problem on the sheet, move by move; the glue writes it.
-    Teaching::MoveRecord record;
-
-    // app/menu.cpp
-    void BuildPanel();
-
-    // The replies spoken, and the focus kept on a control that shows.
-    Speech speech;
-
-    // The hints, F1 and the unasked slips, and the help line's one writer.
-    Hints hints;
-    HelpLine help;
+    // What a hint answered, on the help line, and the line put away with what its hint marked.
     void WriteHelp(const Hints::Reply &reply);
     void ClearHelp();
+    // The learner takes over from Show me, and what it pointed at goes.
+    void HandBack(bool feedbackToo);
+    void EndShowing();
+    // The given digits are repainted whenever the pointing takes a mark away.
+    using Pointer = Pointing::By;
+    void PointAt(const PaperMethod::Step &s, Pointer by);
+    void StopPointing(Pointer by);
 };
 
 extern TKarvelf1 *Karvelf1;
