@@ -97,10 +97,13 @@ std::optional<SlipProblem> FindTheSlip::Write(const Problem &problem, int step, 
     SlipProblem paper;
     paper.step = step;
     paper.slip = slip;
-    // The rows' digits as the paper holds them, by row and column.
+    // The rows' digits as the paper holds them, by row and column; a 0 the worksheet writes
+    // in the shifted row's empty place stands there from the start.
     std::array<std::array<int, 4>, 2> written;
-    for (auto &row : written)
-        row.fill(NoDigit);
+    for (Row row : {Row::First, Row::Second})
+        for (int column = 0; column < 4; ++column)
+            written[row == Row::First ? 0 : 1][std::size_t(column)] =
+                layout.HoldsShiftZero(row, Column(column)) ? 0 : NoDigit;
     int carry = 0;
     for (const Step &s : WorkOut(problem, layout)) {
         const int place = int(s.column) - int(layout.LastColumn(s.row));

@@ -89,7 +89,7 @@ private slots:
             w.Click(m.box);
             QCOMPARE(w->Score, m.score);
             QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
-            QCOMPARE(w->laHelp->text(), m.help);
+            QCOMPARE(w.HelpText(), m.help);
             QCOMPARE(w->laHelp->isVisible(), !m.help.isEmpty());
             if (!m.help.isEmpty())
                 QVERIFY(w->Announcer->LastSaid().endsWith('\n' + m.help));
@@ -106,7 +106,7 @@ private slots:
         w.Click(w->Edit7);
         QCOMPARE(w->Score, 76);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
-        QCOMPARE(w->laHelp->text(), QString());
+        QCOMPARE(w.HelpText(), QString());
         QCOMPARE(QApplication::focusWidget(), w->Edit7);
         QVERIFY(!w->Edit7->isReadOnly());
         QVERIFY(!w->GivenBox(7));
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(w->Score, 79);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Correct digit, good"));
         QCOMPARE(w->laMsgs2->text(), QStringLiteral("Click on the box which should be done next."));
-        QCOMPARE(w->laHelp->text(), kNamed);
+        QCOMPARE(w.HelpText(), kNamed);
         QVERIFY(w->laHelp->isVisible());
         QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + kNamed),
                  qPrintable(w->Announcer->LastSaid()));
@@ -139,7 +139,7 @@ private slots:
         // The usual steps: a wrong box costs, the next right one earns.
         w.Click(w->Edit13);
         QCOMPARE(w->Score, 77);
-        QVERIFY(w->laHelp->text().isEmpty());
+        QVERIFY(w.HelpText().isEmpty());
         w.WorkStep();
         QCOMPARE(w->Edit14->text(), QStringLiteral("0"));
         QCOMPARE(int(w->Progress), 9);
@@ -173,26 +173,26 @@ private slots:
         QVERIFY(w.ok);
         FindTheSlipIn147x32(w);
         w.PressF1();
-        QCOMPARE(w->laHelp->text(), QStringLiteral("The slip is in the first row."));
-        QCOMPARE(w->Announcer->LastSaid(), w->laHelp->text());
+        QCOMPARE(w.HelpText(), QStringLiteral("The slip is in the first row."));
+        QCOMPARE(w->Announcer->LastSaid(), w.HelpText());
         // It stays through a wrong box, and comes back after the reply to a following digit.
         w.Click(w->Edit14);
-        QCOMPARE(w->laHelp->text(), kFollows);
+        QCOMPARE(w.HelpText(), kFollows);
         w.Click(w->Edit6);
-        QCOMPARE(w->laHelp->text(), QStringLiteral("The slip is in the first row."));
+        QCOMPARE(w.HelpText(), QStringLiteral("The slip is in the first row."));
         QCOMPARE(w->Score, 76);
         w.PressF1();
         const QString box = QStringLiteral("The slip is in the tens of the first row.");
-        QCOMPARE(w->laHelp->text(), box);
+        QCOMPARE(w.HelpText(), box);
         w.PressF1();
-        QCOMPARE(w->laHelp->text(), box);
+        QCOMPARE(w.HelpText(), box);
         QCOMPARE(w->Score, 76);
         w.Click(w->Edit7);
         QCOMPARE(w->Score, 76);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
         w.Type(w->Edit7, QStringLiteral("9"));
         QCOMPARE(w->Score, 80);
-        QCOMPARE(w->laHelp->text(), kNamed);
+        QCOMPARE(w.HelpText(), kNamed);
     }
 
     // F2 writes the right digit in the slip's box, marked and given, at no gain, whether the box
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(w.Shade(w->Edit7), kMarkBase);
         const QString line = QStringLiteral(
             "The slip was here. 4 × 2 = 8, plus the 1 you carried = 9. 9 goes in the box.");
-        QCOMPARE(w->laHelp->text(), line);
+        QCOMPARE(w.HelpText(), line);
         QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + line),
                  qPrintable(w->Announcer->LastSaid()));
         QCOMPARE(int(w->Progress), 8);
@@ -243,7 +243,7 @@ private slots:
         for (int k = 6; k <= 15; ++k)
             QCOMPARE(w->EditBox(k)->text(), QString::number(w->D[k]));
         PressKey(w, Qt::Key_F2);
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("This problem is done. Click 'New problem' for a new one."));
     }
 

@@ -82,10 +82,10 @@ private slots:
         Window w(147, 32);
         QVERIFY(w.ok);
         w.PressF1();
-        QCOMPARE(w->laHelp->text(), QStringLiteral("Next: the tens of the first row: 7 × 3."));
+        QCOMPARE(w.HelpText(), QStringLiteral("Next: the tens of the first row: 7 × 3."));
         w.Click(w->Edit8);
         w.Type(w->Edit8, QStringLiteral("4"));
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("You wrote 4. That is multiplying by 2, but this row is "
                                 "multiplied by 3."));
         QTest::keyClick(w->Edit8, Qt::Key_Backspace);
@@ -94,14 +94,14 @@ private slots:
             w.WorkStep();
         w.Click(w->Edit15);
         w.PressF1();
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("Only the second row reaches the ones column: it is shifted one "
                                 "place to the right."));
         w.Type(w->Edit15, QStringLiteral("4"));
         // 1 + 9 in the tens; the lower row's 4 of the ones taken in as if unshifted: 1 + 4.
         w.Click(w->Edit14);
         w.Type(w->Edit14, QStringLiteral("5"));
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("You wrote 5. The second row is shifted one place to the right, "
                                 "so its 4 is not in this column."));
     }
@@ -115,8 +115,7 @@ private slots:
         QTest::keyClick(w.w, Qt::Key_F2);
         QVERIFY(w->GivenBox(8));
         QCOMPARE(w->Edit8->text(), QStringLiteral("1"));
-        QVERIFY2(w->laHelp->text().startsWith(QStringLiteral("7 × 3 = 21.")),
-                 qPrintable(w->laHelp->text()));
+        QVERIFY2(w.HelpText().startsWith(QStringLiteral("7 × 3 = 21.")), qPrintable(w.HelpText()));
         for (int step = 2; step <= 10; ++step)
             QTest::keyClick(w.w, Qt::Key_F2);
         for (int k = 6; k <= 15; ++k)

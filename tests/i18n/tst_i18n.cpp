@@ -779,8 +779,7 @@ private slots:
         static const QRegularExpression signs(QStringLiteral("[×·=+]"));
         const QString shown = language == QLatin1String("de") ? QStringLiteral("7 [×·] 3 = 21")
                                                               : QStringLiteral("7 [×·] 2 = 14");
-        QVERIFY2(w->laHelp->text().contains(QRegularExpression(shown)),
-                 qPrintable(w->laHelp->text()));
+        QVERIFY2(w.HelpText().contains(QRegularExpression(shown)), qPrintable(w.HelpText()));
         const QString said =
             QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name);
         QVERIFY2(said.contains(heard), qPrintable(said));
@@ -842,12 +841,12 @@ private slots:
         QCOMPARE(w->SolutionProgress, Done);
         w.Menu(w->NewProblem1);
         QVERIFY(w->GivenBox(TKarvelf1::StepBox[6]));
-        QCOMPARE(names(w->laHelp->text()), QStringLiteral("both"));
+        QCOMPARE(names(w.HelpText()), QStringLiteral("both"));
         while (w->SolutionProgress != Done)
             w.WorkStep();
         w.Menu(w->NewProblem1);
         QVERIFY(w->GivenBox(TKarvelf1::StepBox[3]) && !w->GivenBox(TKarvelf1::StepBox[4]));
-        QCOMPARE(names(w->laHelp->text()), QStringLiteral("first"));
+        QCOMPARE(names(w.HelpText()), QStringLiteral("first"));
     }
 
     // The problem in words, as a screen reader hears it at start-up and after "New problem":
