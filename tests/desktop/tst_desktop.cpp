@@ -307,7 +307,8 @@ std::vector<PlantedSlip> EveryKindOfSlip(const PaperMethod::Problem &problem,
         asked.clear();
         return FindTheSlip::Draw(problem, layout, [&](int n) {
             asked.push_back(n);
-            return asked.size() == 1 ? kindDraw : slipDraw;
+            // F3's draws after the second are scripted as 0.
+            return asked.size() == 1 ? kindDraw : asked.size() == 2 ? slipDraw : 0;
         });
     };
     std::vector<PlantedSlip> planted;
