@@ -163,8 +163,8 @@ bool TKarvelf1::SlipHint() {
     } else {
         slipHintsGiven = 2;
         slipHintLine = SlipText::Box(s);
+        // Its box wears the hint's mark while this stands, as PaintGiven draws a given box.
         CurrentHint().namedBox = true;
-        MarkBox(EditBox(s.box));
     }
     slipReplyShown = false;
     SlipHelpLine(slipHintLine, false);

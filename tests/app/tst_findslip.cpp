@@ -3,6 +3,7 @@
 // that must not break it.
 
 #include "showmelines.h"
+#include "sliptext.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -167,14 +168,60 @@ private slots:
         QCOMPARE(w->Score, 101);
     }
 
-    // F1 names the row, then the box, whose click then earns nothing; asking costs nothing.
+    // The slip named once mended: what it was, in a sentence of its kind, and how the step is
+    // worked out; a digit from another column by the side it came from, and where the column
+    // holds one digit, that digit alone.
+    void slipNamed_data() {
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("147 x 32, the carry left out of 4 x 2 + 1")
+            << 147 << 32 << 2 << "8"
+            << "That was the carry left out: 4 × 2 + 1 = 9.";
+        QTest::newRow("139 x 37, 7 + 7 with the first row's 9 from the hundreds, to the left")
+            << 139 << 37 << 8 << "6"
+            << "That was a digit from the column to the left: 7 + 7 = 14.";
+        QTest::newRow("139 x 37, 7 + 7 with the first row's 3 from the ones, to the right")
+            << 139 << 37 << 8 << "0"
+            << "That was a digit from the column to the right: 7 + 7 = 14.";
+        QTest::newRow("265 x 22, the thousands' 5 alone, the second row's 3 from the right")
+            << 265 << 22 << 10 << "3"
+            << "That was a digit from the column to the right. This column holds only the 5.";
+        QTest::newRow("265 x 22, the ones' 0 alone, the first row's 3 from the left")
+            << 265 << 22 << 7 << "3"
+            << "That was a digit from the column to the left. This column holds only the 0.";
+    }
+    void slipNamed() {
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(int, step);
+        QFETCH(QString, entry);
+        QFETCH(QString, named);
+        const PaperMethod::Problem problem{multiplicand, multiplier};
+        const PaperMethod::Diagnosis d = PaperMethod::Diagnose(problem, step, entry.toStdString());
+        const PaperMethod::Step s = PaperMethod::WorkOut(problem)[std::size_t(step - 1)];
+        QCOMPARE(SlipText::Named(s, d), named);
+    }
+
+    // F1 names the row, then the box, whose click then earns nothing; asking costs nothing. The
+    // box named wears the hint's mark, as any box F1 names, while the naming stands.
     void hintInTwoStages() {
         Window w(139, 37);
         QVERIFY(w.ok);
         FindTheSlipIn147x32(w);
+        const auto marked = [&] {
+            QString boxes;
+            for (int k = 6; k <= 15; ++k)
+                if (w->EditBox(k)->color() == clHintMark && w.Shade(w->EditBox(k)) == kMarkBase)
+                    boxes += QStringLiteral(" %1").arg(k);
+            return boxes;
+        };
         w.PressF1();
         QCOMPARE(w.HelpText(), QStringLiteral("The slip is in the first row."));
         QCOMPARE(w->Announcer->LastSaid(), w.HelpText());
+        QCOMPARE(marked(), QString());
         // It stays through a wrong box, and comes back after the reply to a following digit.
         w.Click(w->Edit14);
         QCOMPARE(w.HelpText(), kFollows);
@@ -184,14 +231,29 @@ private slots:
         w.PressF1();
         const QString box = QStringLiteral("The slip is in the tens of the first row.");
         QCOMPARE(w.HelpText(), box);
+        QCOMPARE(marked(), QStringLiteral(" 7"));
+        QCOMPARE(w->Edit7->palette().color(QPalette::Text), kGivenDigits);
+        // A digit that follows from the slip is answered; the naming and its mark stand.
+        w.Click(w->Edit14);
+        QCOMPARE(w.HelpText(), kFollows);
+        QCOMPARE(marked(), QStringLiteral(" 7"));
         w.PressF1();
         QCOMPARE(w.HelpText(), box);
-        QCOMPARE(w->Score, 76);
+        QCOMPARE(marked(), QStringLiteral(" 7"));
+        QCOMPARE(w->Score, 74);
+        // The panel puts the hint away, and its mark with it.
+        w.Menu(w->About1);
+        w.Menu(w->About1);
+        QCOMPARE(marked(), QString());
+        QCOMPARE(w->Edit7->color(), clGiven);
+        w.PressF1();
+        QCOMPARE(marked(), QStringLiteral(" 7"));
         w.Click(w->Edit7);
-        QCOMPARE(w->Score, 76);
+        QCOMPARE(w->Score, 74);
+        QCOMPARE(marked(), QString());
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
         w.Type(w->Edit7, QStringLiteral("9"));
-        QCOMPARE(w->Score, 80);
+        QCOMPARE(w->Score, 78);
         QCOMPARE(w.HelpText(), kNamed);
     }
 

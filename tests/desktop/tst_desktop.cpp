@@ -734,6 +734,8 @@ private slots:
                                           << "menu";
         QTest::newRow("hint wrapped past its two lines") << "laHelp narrow"
                                                          << "laHelp";
+        QTest::newRow("hint broken inside an equation") << "laHelp equation broken"
+                                                        << "breaks inside an equation";
     }
     void fitCheckFindsFaults() {
         QFETCH(QString, fault);
@@ -756,6 +758,20 @@ private slots:
         } else if (fault == "laHelp narrow") {
             w.PressF1();
             w->laHelp->resize(100, w->laHelp->height());
+        } else if (fault == "laHelp equation broken") {
+            // F1's working at 9 + 1 + 1 = 11 on 147 x 32, its signs' spaces made breakable
+            // again, on a line so narrow that it breaks at every space.
+            while (w->Progress < 8)
+                w.WorkStep();
+            w.PressF1();
+            w.PressF1();
+            w.PressF1();
+            w->laHelp->resize(60, w->laHelp->height());
+            const QRect narrow = w->laHelp->contentsRect();
+            QVERIFY2(fit::EquationBreaks(w->laHelp, narrow).isEmpty(),
+                     qPrintable(fit::EquationBreaks(w->laHelp, narrow).join('\n')));
+            QVERIFY(w->laHelp->text().contains(QStringLiteral("\u00a0+\u00a0")));
+            w->laHelp->setText(w.HelpText());
         } else if (fault == "bar low") {
             w->MainMenu1->setFixedHeight(12);
             QTest::qWait(0);

@@ -573,6 +573,20 @@ private slots:
                       << qMakePair(name + "shown by F2", HintCase{HintCase::Shown, s, {}});
             }
         }
+        // On the worksheets that write a 0 or a dot in the shifted row's ones: the row's first
+        // step, which says why the mark is there, and the ones of the answer, which add the 0.
+        for (const auto &[layout, mark] : {std::pair(&ZeroShiftLayout, "a 0 in the shift"),
+                                           std::pair(&DotShiftLayout, "a dot in the shift")})
+            for (int number : {4, 7}) {
+                const QString name = QStringLiteral("139 x 37 with %1, step %2: ")
+                                         .arg(QLatin1String(mark))
+                                         .arg(number);
+                const Step s = Marked(WorkOut({139, 37}, *layout)[std::size_t(number - 1)]);
+                hints << qMakePair(name + "next", HintCase{HintCase::Next, s, {}})
+                      << qMakePair(name + "work", HintCase{HintCase::Work, s, {}})
+                      << qMakePair(name + "working", HintCase{HintCase::Working, s, {}})
+                      << qMakePair(name + "shown by F2", HintCase{HintCase::Shown, s, {}});
+            }
         // The slips, each where it can happen on 139 x 37: a product with a carry (step 2),
         // a sum of two digits with a carry (step 9), two digits without (step 8), one digit
         // (step 7).

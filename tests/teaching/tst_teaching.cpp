@@ -375,6 +375,11 @@ private slots:
             << &EnglishLayout << 123 << 68 << 2 << Mistake::CarryLeftOut << "4 6 9 8 3 7 4 4 3 8"
             << "8"
             << "8";
+        QTest::newRow("a 0 in the shift, 2 x 8 + 2 without the carry: the ones of the answer, "
+                      "4 + 0, stand as they are")
+            << &ZeroShiftLayout << 123 << 68 << 2 << Mistake::CarryLeftOut << "4 6 9 8 3 7 4 4 3 8"
+            << "8"
+            << "8";
         QTest::newRow("8 + 8 = 16 with the carry written: the 6 carried into the hundreds")
             << &EnglishLayout << 123 << 68 << 8 << Mistake::CarryWrittenInstead
             << "4 8 9 8 3 7 4 1 8 8"
