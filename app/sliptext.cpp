@@ -44,6 +44,8 @@ QString SlipText::Named(const Step &s, const Diagnosis &d) {
     const QString working = sum + QStringLiteral(" = ") + Num(s.result);
     switch (d.mistake) {
     case Mistake::CarryLeftOut:
+        //: Each naming says what the slip was, a classmate's and not the learner's, in a
+        //: sentence of its own; %1 is the step worked out, e.g. "4 × 2 + 1 = 9".
         return tr("That was the carry left out: %1.").arg(working);
     case Mistake::CarryWrittenInstead:
         return tr("That was the carry written instead of the digit: %1.").arg(working);
@@ -79,6 +81,7 @@ QString SlipText::WrongColumnNamed(const Step &s, const Diagnosis &d) {
                               .arg(digit);
     }
     const QString working = sum + QStringLiteral(" = ") + Num(s.result);
+    //: The left and the right as the learner sees the worksheet; %1 is the step worked out.
     return fromLeft ? tr("That was a digit from the column to the left: %1.").arg(working)
                     : tr("That was a digit from the column to the right: %1.").arg(working);
 }

@@ -444,6 +444,7 @@
     </message>
     <message>
         <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
         <translation>Hier is het onthouden getal vergeten: %1.</translation>
     </message>
     <message>
@@ -485,6 +486,7 @@
     </message>
     <message>
         <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
         <translation>Hier is een cijfer uit de kolom links ernaast genomen: %1.</translation>
     </message>
     <message>

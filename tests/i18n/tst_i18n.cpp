@@ -3,6 +3,7 @@
 #include "mistakes.h"
 #include "papersteps.h"
 #include "showtext.h"
+#include "sliptext.h"
 #include "testmain.h"
 #include "translations.h"
 #include "window.h"
@@ -648,6 +649,32 @@ private slots:
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
         QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
+    }
+
+    // Every slip a find-the-slip problem can name, once mended, at every step of 139 x 37 and
+    // 265 x 22 (whose one-digit columns take a digit from either side): the same numbers as in
+    // English, and no colon right after a number.
+    void slipNamingsKeepTheirNumbers_data() { Languages(); }
+    void slipNamingsKeepTheirNumbers() {
+        using namespace PaperMethod;
+        QFETCH(QString, language);
+        QList<QPair<Step, Diagnosis>> namings;
+        for (const Problem problem : {Problem{139, 37}, Problem{265, 22}})
+            for (const Step &s : WorkOut(problem))
+                for (const Slip &slip : Slips(problem, s.number))
+                    namings << qMakePair(s, slip.reading);
+        QStringList english;
+        for (const auto &[s, d] : namings)
+            english << SlipText::Named(s, d);
+        QCOMPARE(InstallTranslations({language}), language);
+        static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
+        for (qsizetype i = 0; i < namings.size(); ++i) {
+            const QString translated = SlipText::Named(namings[i].first, namings[i].second);
+            QVERIFY2(translated != english[i], qPrintable(translated));
+            QVERIFY2(SameNumbers(Numbers(translated), Numbers(english[i])),
+                     qPrintable(translated + QStringLiteral(" / ") + english[i]));
+            QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
+        }
     }
 
     // Each row has one name in each language, the one children use, wherever a row is named:
