@@ -271,7 +271,7 @@
     <message>
         <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
         <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
-        <translation>De %1 van %2 is %3, dus komt er een punt bij de eenheden.</translation>
+        <translation>De %1 van %2 is %3, dus een punt bij de eenheden.</translation>
     </message>
 </context>
 <context>

@@ -508,6 +508,61 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A worksheet chosen on the command line holds whatever the language: F1's hints and
+    // slips and F2's working at every step of the problems with long workings fit there too,
+    // on the German layout and on the sheets that mark the shift with a dot or a 0.
+    void otherWorksheets_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("worksheet");
+        QTest::addColumn<qreal>("points");
+        for (const QString &language : QStringList{QStringLiteral("en")} + TranslatedLanguages())
+            for (const char *school : {"de", "es", "fr"}) {
+                const SchoolWorksheet &own = WorksheetForLanguage(language);
+                const SchoolWorksheet *other = FindWorksheet(QLatin1String(school));
+                if (own.layout->shiftMark == other->layout->shiftMark &&
+                    own.layout->LowerRowShift() == other->layout->LowerRowShift())
+                    continue;
+                for (qreal points : {8.0, 10.0, 12.0, 14.0})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 on the %2 worksheet, %3 pt")
+                                                 .arg(language, QLatin1String(school))
+                                                 .arg(points)))
+                        << language << QString::fromLatin1(school) << points;
+            }
+    }
+    void otherWorksheets() {
+        QFETCH(QString, language);
+        QFETCH(QString, worksheet);
+        QFETCH(qreal, points);
+        InstallTranslations({language});
+        const auto anyLanguage = qScopeGuard([] { ChooseWorksheet(nullptr); });
+        ChooseWorksheet(FindWorksheet(worksheet));
+        ApplicationFontSize font(points);
+        QStringList problems;
+        {
+            Window hints(139, 37);
+            QVERIFY(hints.ok);
+            QCOMPARE(hints->school, FindWorksheet(worksheet));
+            WalkThroughSlips(hints,
+                             [&](const QString &state) {
+                                 for (const QString &p : TextFitProblems(*hints.w))
+                                     problems << state + QStringLiteral(": ") + p;
+                             },
+                             {{139, 37}, {147, 32}, {189, 11}, {111, 19}});
+        }
+        for (const auto &[n1, n2] : kLongWorkings) {
+            Window worked(n1, n2);
+            QVERIFY(worked.ok);
+            WalkThroughShowMe(
+                worked,
+                [&](const QString &state) {
+                    for (const QString &p : TextFitProblems(*worked.w))
+                        problems << state + QStringLiteral(": ") + p;
+                },
+                true);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // The worksheet scales by the real pixel height of the learner's font, however the desktop
     // gives it: in points at the screen's own resolution (Xft.dpi, a desktop's text scaling,
     // QT_FONT_DPI), or in pixels (as a hand-written qt6ct.conf may). A screen other than the
