@@ -84,7 +84,7 @@ void TKarvelf1::SlipWrongBox(QObject *Sender) {
         if (slipHintLine.isEmpty())
             ClearHint();
         else
-            laHelp->setText(slipHintLine);
+            laHelp->setText(HintText::EquationsWhole(slipHintLine));
     }
 }
 
@@ -100,7 +100,7 @@ void TKarvelf1::SlipBoxChosen(TEdit *box) {
         if (slipHintLine.isEmpty())
             ClearHint();
         else
-            laHelp->setText(slipHintLine);
+            laHelp->setText(HintText::EquationsWhole(slipHintLine));
     }
 }
 
@@ -163,6 +163,7 @@ bool TKarvelf1::SlipHint() {
     } else {
         slipHintsGiven = 2;
         slipHintLine = SlipText::Box(s);
+        // Its box wears the hint's mark while this stands, as PaintGiven draws a given box.
         CurrentHint().namedBox = true;
     }
     slipReplyShown = false;
@@ -185,7 +186,8 @@ bool TKarvelf1::SlipShowMe() {
     QString line = ShowText::Working(s);
     if (slipPhase != SlipPhase::Redoing) {
         MendSlip();
-        line = SlipText::ShownHere(line);
+        // Where the slip was is the news; why the row starts there would not fit beside it.
+        line = SlipText::ShownHere(ShowText::Working(s, false));
     }
     Progress = quint8(NextOwnStep(s.number));
     if (Progress > StepCount) {

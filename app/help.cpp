@@ -124,7 +124,7 @@ void TKarvelf1::AfterEntry() {
 }
 
 void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
-    laHelp->setText(text);
+    laHelp->setText(HintText::EquationsWhole(text));
     laHelp->show();
     helpLine = shown != HintShown::Nothing ? HelpLine::Hint : HelpLine::Word;
     if (shown != HintShown::Nothing)

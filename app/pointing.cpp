@@ -41,11 +41,11 @@ TEdit *TKarvelf1::RowBox(Row row, Column column) const {
 QList<TEdit *> TKarvelf1::WorkedBoxes(const Step &s) const {
     if (s.work == Work::Product)
         return {MultiplicandBox(s.multiplicandColumn), MultiplierBox(s.multiplierColumn)};
+    // A 0 the school writes in the shifted row's empty place is a digit of the sum, in no box.
     QList<TEdit *> boxes;
-    if (s.a != NoDigit)
-        boxes << RowBox(Row::First, s.column);
-    if (s.b != NoDigit)
-        boxes << RowBox(Row::Second, s.column);
+    for (Row row : {Row::First, Row::Second})
+        if (TEdit *box = RowBox(row, s.column))
+            boxes << box;
     return boxes;
 }
 

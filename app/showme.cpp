@@ -99,7 +99,11 @@ void TKarvelf1::PaintGiven() {
         TEdit *box = EditBox(k);
         if (!GivenBox(k) || (box->color() == clWorkMark && pointedBoxes.contains(box)))
             continue;
-        const TColor colour = showMark && box == shownBox ? clHintMark : clGiven;
+        // The box F2 just worked wears the hint's mark, and so does the slip's box while F1's
+        // naming of it stands.
+        const bool named = SlipStage() == SlipPhase::Finding && slipHintsGiven >= 2 &&
+                           helpLine == HelpLine::Hint && k == StepBox[Progress];
+        const TColor colour = (showMark && box == shownBox) || named ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
         if (box->color() == colour && box->palette().color(QPalette::Text) == kGivenText)
             continue;
