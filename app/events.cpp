@@ -129,7 +129,8 @@ void TKarvelf1::Show1Click() {
     if (slip) {
         if (findSlip.Stage() != FindSlip::Phase::Redoing) {
             findSlip.Mend();
-            line = SlipText::ShownHere(line);
+            // Where the slip was is the news; why the row starts there would not fit beside it.
+            line = SlipText::ShownHere(ShowText::Working(s, false));
         }
         next = findSlip.NextStep(s.number);
     } else if (showMe.Finishes(s.number)) {

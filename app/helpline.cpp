@@ -1,6 +1,7 @@
 #include "helpline.h"
 
 #include "controls.h"
+#include "hinttext.h"
 #include "tannouncer.h"
 #include "tform.h"
 #include "tlabel.h"
@@ -16,7 +17,7 @@ void HelpLine::SetUp(TLabel *line, TAnnouncer *announcer, TForm *form) {
 }
 
 void HelpLine::Show(const QString &text, Case how, bool hint) {
-    m_line->setText(text);
+    m_line->setText(HintText::EquationsWhole(text));
     m_line->show();
     m_holds = hint ? Holds::Hint : Holds::Word;
     m_unheard = how == Case::Unasked ? text : QString();
@@ -26,7 +27,7 @@ void HelpLine::Show(const QString &text, Case how, bool hint) {
 
 void HelpLine::ShowAgain(const QString &hint) {
     if (m_holds == Holds::Hint)
-        m_line->setText(hint);
+        m_line->setText(HintText::EquationsWhole(hint));
 }
 
 void HelpLine::Clear() {

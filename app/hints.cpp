@@ -68,6 +68,7 @@ Hints::Reply Hints::Give(const QString &newProblemItem) {
     if (m_findSlip->Stage() == FindSlip::Phase::Finding) {
         // Where the slip is, in two presses: the row, then the box, which then earns nothing.
         const Step s = m_exercise->CurrentStep();
+        // Its box wears the hint's mark while this stands, as the given digits are painted.
         const bool namingBox = m_slipHintsGiven > 0;
         m_slipHintsGiven = namingBox ? 2 : 1;
         m_slipHintLine = namingBox ? SlipText::Box(s) : SlipText::Row(s.row);
@@ -197,6 +198,11 @@ Hints::Reply Hints::SlipLine(const QString &text, bool unasked) {
     Current();
     return Show(text, unasked ? Case::Unasked : Case::Asked, HintStage::Box,
                 {HintStage::Box, false, false});
+}
+
+bool Hints::NamesSlipBox() const {
+    return m_findSlip->Stage() == FindSlip::Phase::Finding && m_slipHintsGiven >= 2 &&
+           m_help->Holding() == HelpLine::Holds::Hint;
 }
 
 void Hints::Unmark() {

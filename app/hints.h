@@ -54,6 +54,8 @@ public:
     // The slip's box chosen, or any other box clicked: the reply that a digit only follows from
     // the slip is put away, and the line says what F1 last said of the slip.
     Reply AfterSlipReply();
+    // F1 has named the slip's box, and the line still says so: the box wears the hint's mark.
+    bool NamesSlipBox() const;
     // The box the hint named goes back to silver, if it still wears the mark.
     void Unmark();
     // A new problem: nothing hinted yet.

@@ -1,5 +1,6 @@
 #include "hinttext.h"
 
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 using namespace PaperMethod;
@@ -86,15 +87,32 @@ QString HintText::Next(const Step &s) {
 }
 
 // Why the row of the multiplier's tens digit starts under the tens, said at its first step:
-// that digit stands for so many tens.
+// that digit stands for so many tens. Where the school marks the place the shift leaves empty,
+// the mark is explained with it, in the words said as it is written.
 QString HintText::RowStart(const Step &s) {
     if (s.work != Work::Product || s.multiplierPlace != 1 || s.column != Column::Tens)
         return QString();
+    const QString digit = Num(s.b), multiplier = Num(s.multiplier), value = Num(s.b * 10);
+    switch (s.shiftMark) {
+    case ShiftMark::Zero:
+        //: Said at the first step of the row that multiplies by the tens digit, on a worksheet
+        //: that writes a 0 in that row's ones, e.g. "The 3 of 38 stands for 30, so a 0 holds
+        //: the ones place." It says why the 0 is there, in the words said as it is written.
+        //: %1 is the multiplier's tens digit, %2 the multiplier, %3 the tens digit's value.
+        return tr("The %1 of %2 stands for %3, so a 0 holds the ones place.")
+            .arg(digit, multiplier, value);
+    case ShiftMark::Dot:
+        //: As above, on a worksheet that marks that row's empty ones place with a dot.
+        return tr("The %1 of %2 stands for %3, so a dot keeps the ones place.")
+            .arg(digit, multiplier, value);
+    case ShiftMark::None:
+        break;
+    }
     //: Said at the first step of the row that multiplies by the tens digit, e.g. "The 3 of 38
     //: stands for 30, so this row starts under the tens." %1 is the multiplier's tens digit,
     //: %2 the multiplier, %3 the tens digit's value.
     return tr("The %1 of %2 stands for %3, so this row starts under the tens.")
-        .arg(Num(s.b), Num(s.multiplier), Num(s.b * 10));
+        .arg(digit, multiplier, value);
 }
 
 QString HintText::WithRowStart(const Step &s, const QString &text) {
@@ -278,6 +296,14 @@ QString HintText::Pointer() {
 
 QString HintText::Done(const QString &newProblem) {
     return tr("This problem is done. Click '%1' for a new one.").arg(newProblem);
+}
+
+// A line breaks at a space, and a space beside a sign would let "4 × 7 = 28" break inside:
+// those become non-breaking, so an equation stays on one line, and the line breaks only at
+// the spaces between the words around it.
+QString HintText::EquationsWhole(QString text) {
+    static const QRegularExpression signSpaces(QStringLiteral(" ([×·+=−]) "));
+    return text.replace(signSpaces, QStringLiteral("\u00a0\\1\u00a0"));
 }
 
 QString HintText::Quote(const QString &entry) {

@@ -44,6 +44,10 @@ public:
     static QString Pointer();
     static QString Done(const QString &newProblem);
 
+    // The text as the help line shows it: no line break inside an equation such as
+    // "4 × 7 = 28"; the spaces around each sign do not break.
+    static QString EquationsWhole(QString text);
+
     // The learner's entry as a hint quotes it: a long one by its first characters, as the
     // reader sees characters (an emoji or an accented letter is never cut in two).
     static QString Quote(const QString &entry);

@@ -57,7 +57,7 @@ TKarvelf1::TKarvelf1() {
                  Edit12, Edit13, Edit14, Edit15},
                 Label6, Panel1, Panel2, centralWidget());
     pointing.SetUp(&exercise, &sheet, this);
-    showMe.SetUp(&exercise, &sheet, &pointing);
+    showMe.SetUp(&exercise, &sheet, &pointing, &hints);
     findSlip.SetUp(&exercise, &sheet);
     hints.SetUp(&exercise, &sheet, &help, &record, &findSlip);
     Announcer = new TAnnouncer(centralWidget());

@@ -3,6 +3,7 @@
 #include "boxcolours.h"
 #include "demonstration.h"
 #include "exerciseview.h"
+#include "hints.h"
 #include "pointing.h"
 #include "tedit.h"
 #include "worksheet.h"
@@ -13,10 +14,12 @@ using namespace PaperMethod;
 using Teaching::Fading;
 using Teaching::Stage;
 
-void ShowMe::SetUp(const ExerciseView *exercise, Sheet *sheet, const Pointing *pointing) {
+void ShowMe::SetUp(const ExerciseView *exercise, Sheet *sheet, const Pointing *pointing,
+                   const Hints *hints) {
     m_exercise = exercise;
     m_sheet = sheet;
     m_pointing = pointing;
+    m_hints = hints;
 }
 
 std::optional<Step> ShowMe::NextStep() const {
@@ -62,7 +65,11 @@ void ShowMe::PaintGiven() const {
     for (TEdit *box : m_sheet->WorkBoxes()) {
         if (!m_sheet->IsGiven(box) || (box->color() == clWorkMark && m_pointing->Points(box)))
             continue;
-        const TColor colour = m_showMark && box == m_shownBox ? clHintMark : clGiven;
+        // The box F2 just worked wears the hint's mark, and so does the slip's box while F1's
+        // naming of it stands.
+        const bool named =
+            m_hints->NamesSlipBox() && box == m_sheet->StepBox(m_exercise->Progress());
+        const TColor colour = (m_showMark && box == m_shownBox) || named ? clHintMark : clGiven;
         // Most moves recolour nothing; a palette change is the costly part of a move.
         if (box->color() == colour && box->palette().color(QPalette::Text) == kGivenText)
             continue;

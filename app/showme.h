@@ -11,6 +11,7 @@
 #include <vector>
 
 class ExerciseView;
+class Hints;
 class Pointing;
 class Sheet;
 class TEdit;
@@ -25,7 +26,8 @@ class TEdit;
 // drill's fields move by what it answers, in the window's glue.
 class ShowMe {
 public:
-    void SetUp(const ExerciseView *exercise, Sheet *sheet, const Pointing *pointing);
+    void SetUp(const ExerciseView *exercise, Sheet *sheet, const Pointing *pointing,
+               const Hints *hints);
 
     // F2 on a problem of the learner's: the step it works, none once the problem is done.
     std::optional<PaperMethod::Step> NextStep() const;
@@ -65,6 +67,7 @@ private:
     const ExerciseView *m_exercise = nullptr;
     Sheet *m_sheet = nullptr;
     const Pointing *m_pointing = nullptr;
+    const Hints *m_hints = nullptr;
     Teaching::Fading m_fading;
     std::vector<int> m_shownSteps; // the steps F2 worked in this problem
     QPointer<TEdit> m_shownBox;    // the box the last press of F2 worked

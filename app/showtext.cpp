@@ -4,9 +4,29 @@
 
 using namespace PaperMethod;
 
-QString ShowText::Working(const Step &s) {
+// The work with its result, as the one who writes says it while writing: a sum too is worked
+// out, not asked for. Empty for a column with one digit and no carry.
+QString ShowText::Equation(const Step &s) {
+    const auto num = [](int n) { return QString::number(n); };
+    const QString carry = num(s.carryIn), result = num(s.result);
+    if (s.work == Work::Product)
+        return s.carryIn ? tr("%1 × %2 = %3, plus the %4 you carried = %5")
+                               .arg(num(s.a), num(s.b), num(s.a * s.b), carry, result)
+                         : tr("%1 × %2 = %3").arg(num(s.a), num(s.b), result);
+    if (s.a != NoDigit && s.b != NoDigit)
+        return s.carryIn ? tr("%1 + %2, plus the %3 you carried = %4")
+                               .arg(num(s.a), num(s.b), carry, result)
+                         : tr("%1 + %2 = %3").arg(num(s.a), num(s.b), result);
+    if (s.carryIn)
+        //: The only digit in a column of the sum, and the carry that came in.
+        return tr("%1, plus the %2 you carried = %3")
+            .arg(num(s.a != NoDigit ? s.a : s.b), carry, result);
+    return {};
+}
+
+QString ShowText::Working(const Step &s, bool sayWhy) {
     const QString digit = QString::number(s.digit);
-    const QString working = HintText::Equation(s);
+    const QString working = Equation(s);
     if (working.isEmpty())
         //: A column of the sum with one digit in it and no carry; %1 is that digit.
         return tr("Nothing to add in this column, so %1 goes in the box.").arg(digit);
@@ -16,7 +36,7 @@ QString ShowText::Working(const Step &s) {
                                              .arg(working, digit, QString::number(s.carryOut))
                                        : tr("%1. %2 goes in the box.").arg(working, digit);
     // Where the row of the tens digit starts, the board says why.
-    const QString why = HintText::RowStart(s);
+    const QString why = sayWhy ? HintText::RowStart(s) : QString();
     return why.isEmpty() ? written : written + QLatin1Char(' ') + why;
 }
 

@@ -16,8 +16,12 @@ class ShowText {
 
 public:
     // The working of a step as it is written: the work with its result, the digit that goes in
-    // the box and the carry passed on.
-    static QString Working(const PaperMethod::Step &s);
+    // the box and the carry passed on; where the row of the tens digit starts, and `sayWhy`,
+    // why it starts there.
+    static QString Working(const PaperMethod::Step &s, bool sayWhy = true);
+    // The work with its result, e.g. "9 + 1, plus the 1 you carried = 11"; empty for a column
+    // with one digit and no carry.
+    static QString Equation(const PaperMethod::Step &s);
 
     // The two message lines while steps are shown: what is happening, and how to take over.
     static QString Showing();

@@ -4,6 +4,14 @@
 
 using namespace PaperMethod;
 
+namespace {
+
+QString Num(int n) {
+    return QString::number(n);
+}
+
+} // namespace
+
 QString SlipText::Task() {
     return tr("One digit in this problem is a slip.");
 }
@@ -29,49 +37,53 @@ QString SlipText::Box(const Step &s) {
     return tr("The slip is in %1.").arg(HintText::Place(s));
 }
 
-namespace {
-
-QString Num(int n) {
-    return QString::number(n);
-}
-
-} // namespace
-
+// Each kind of slip is named in a sentence of its own, so that every language can say it as
+// a teacher would; %1 is the step worked out, e.g. "3 × 7 + 6 = 27".
 QString SlipText::Named(const Step &s, const Diagnosis &d) {
-    QString kind;
+    const QString sum = HintText::Sum(s);
+    const QString working = sum + QStringLiteral(" = ") + Num(s.result);
     switch (d.mistake) {
     case Mistake::CarryLeftOut:
-        kind = tr("the carry left out");
-        break;
+        //: Each naming says what the slip was, a classmate's and not the learner's, in a
+        //: sentence of its own; %1 is the step worked out, e.g. "4 × 2 + 1 = 9".
+        return tr("That was the carry left out: %1.").arg(working);
     case Mistake::CarryWrittenInstead:
-        kind = tr("the carry written instead of the digit");
-        break;
+        return tr("That was the carry written instead of the digit: %1.").arg(working);
     case Mistake::CarryAddedBeforeMultiplying:
-        kind = tr("the carry added before multiplying");
-        break;
+        return tr("That was the carry added before multiplying: %1.").arg(working);
     case Mistake::OtherMultiplierDigit:
-        kind = tr("the other row's multiplier digit");
-        break;
+        return tr("That was the other row's multiplier digit: %1.").arg(working);
     case Mistake::FactSlip:
-        kind = tr("a slip in the times table");
-        break;
+        return tr("That was a slip in the times table: %1.").arg(working);
     case Mistake::OneRowOnly:
-        kind = tr("a row left out of the sum");
-        break;
+        return tr("That was a row left out of the sum: %1.").arg(working);
     case Mistake::WrongColumn:
-        kind = tr("a digit from the next column");
-        break;
+        return WrongColumnNamed(s, d);
     default:
-        kind = tr("a slip");
         break;
     }
+    return sum.isEmpty() ? tr("That was a slip.") : tr("That was a slip: %1.").arg(working);
+}
+
+// The digit came from the column on one side or the other of the step's; where the step's
+// column holds one digit and no carry, its working is that digit alone.
+QString SlipText::WrongColumnNamed(const Step &s, const Diagnosis &d) {
+    const bool fromLeft = int(d.usedColumn) > int(s.column);
     const QString sum = HintText::Sum(s);
-    if (sum.isEmpty())
-        //: %1 is a kind of slip, e.g. "the carry left out".
-        return tr("That was %1.").arg(kind);
-    //: %1 is a kind of slip, e.g. "the carry left out"; %2 = %3 the step worked out, e.g.
-    //: "3 × 7 + 6 = 27".
-    return tr("That was %1: %2 = %3.").arg(kind, sum, Num(s.result));
+    if (sum.isEmpty()) {
+        const QString digit = Num(s.a != NoDigit ? s.a : s.b);
+        //: %1 is the one digit that stands in the column.
+        return fromLeft ? tr("That was a digit from the column to the left. This column holds "
+                             "only the %1.")
+                              .arg(digit)
+                        : tr("That was a digit from the column to the right. This column holds "
+                             "only the %1.")
+                              .arg(digit);
+    }
+    const QString working = sum + QStringLiteral(" = ") + Num(s.result);
+    //: The left and the right as the learner sees the worksheet; %1 is the step worked out.
+    return fromLeft ? tr("That was a digit from the column to the left: %1.").arg(working)
+                    : tr("That was a digit from the column to the right: %1.").arg(working);
 }
 
 QString SlipText::Follows() {

@@ -28,4 +28,7 @@ public:
     static QString ShownHere(const QString &working);
     // Said as a worked box gets the focus: its digit, which a screen reader does not read out.
     static QString Holds(const QString &digit);
+
+private:
+    static QString WrongColumnNamed(const PaperMethod::Step &s, const PaperMethod::Diagnosis &d);
 };

@@ -21,18 +21,30 @@ namespace {
 // sign too often. German schools shift the other way, into no place a mark would fill. English
 // keeps the bold X it has always shown; the translations write the sign their schools write.
 constexpr std::array<SchoolWorksheet, 7> kWorksheets{{
-    {"en", &EnglishLayout, "X", ""},
-    {"de", &GermanLayout, "\xC2\xB7", ""},
-    {"es", &EnglishLayout, "\xC3\x97", "."},
-    {"fr", &EnglishLayout, "\xC3\x97", "0"},
-    {"it", &EnglishLayout, "\xC3\x97", "0"},
-    {"nl", &EnglishLayout, "\xC3\x97", "0"},
-    {"pt_BR", &EnglishLayout, "\xC3\x97", ""},
+    {"en", &EnglishLayout, "X"},
+    {"de", &GermanLayout, "\xC2\xB7"},
+    {"es", &DotShiftLayout, "\xC3\x97"},
+    {"fr", &ZeroShiftLayout, "\xC3\x97"},
+    {"it", &ZeroShiftLayout, "\xC3\x97"},
+    {"nl", &ZeroShiftLayout, "\xC3\x97"},
+    {"pt_BR", &EnglishLayout, "\xC3\x97"},
 }};
 
 const SchoolWorksheet *chosen = nullptr;
 
 } // namespace
+
+QString SchoolWorksheet::ShiftMark() const {
+    switch (layout->shiftMark) {
+    case PaperMethod::ShiftMark::Zero:
+        return QStringLiteral("0");
+    case PaperMethod::ShiftMark::Dot:
+        return QStringLiteral(".");
+    case PaperMethod::ShiftMark::None:
+        break;
+    }
+    return {};
+}
 
 const SchoolWorksheet &EnglishWorksheet() {
     return kWorksheets.front();
@@ -191,11 +203,11 @@ TEdit *Sheet::MultiplierBox(Column column) const {
 QList<TEdit *> Sheet::WorkedBoxes(const Step &s) const {
     if (s.work == Work::Product)
         return {MultiplicandBox(s.multiplicandColumn), MultiplierBox(s.multiplierColumn)};
+    // A 0 the school writes in the shifted row's empty place is a digit of the sum, in no box.
     QList<TEdit *> boxes;
-    if (s.a != NoDigit)
-        boxes << BoxAt({Row::First, s.column});
-    if (s.b != NoDigit)
-        boxes << BoxAt({Row::Second, s.column});
+    for (Row row : {Row::First, Row::Second})
+        if (TEdit *box = BoxAt({row, s.column}))
+            boxes << box;
     return boxes;
 }
 

@@ -24,11 +24,11 @@ class TPanel;
 struct SchoolWorksheet {
     const char *name; // as the command line takes it, and the translation of that language
     const PaperMethod::WorksheetLayout *layout;
-    const char *sign;      // the multiplication sign, UTF-8
-    const char *shiftMark; // written in the shifted row's empty place; "" for nothing
+    const char *sign; // the multiplication sign, UTF-8
 
     QString Sign() const { return QString::fromUtf8(sign); }
-    QString ShiftMark() const { return QString::fromUtf8(shiftMark); }
+    // What the layout writes in the shifted row's empty place; empty for nothing.
+    QString ShiftMark() const;
 };
 
 // The English worksheet, as the window has always drawn it.

@@ -28,6 +28,8 @@ int Problem::RowValue(Row row, const WorksheetLayout &layout) const {
 }
 
 int Problem::RowDigit(Row row, Column column, const WorksheetLayout &layout) const {
+    if (layout.HoldsShiftZero(row, column))
+        return 0;
     const int place = int(column) - int(layout.LastColumn(row));
     if (place < 0 || place >= WorksheetLayout::RowLength(row))
         return NoDigit;
@@ -52,6 +54,7 @@ Steps WorkOut(const Problem &problem, const WorksheetLayout &layout) {
             s.number = n + 1;
             s.row = row;
             s.column = Column(int(layout.LastColumn(row)) + place);
+            s.shiftMark = layout.shiftMark;
             if (row == Row::Answer) {
                 s.work = Work::Sum;
                 s.a = problem.RowDigit(Row::First, s.column, layout);

@@ -24,7 +24,8 @@ struct Step {
     Column column = Column::Ones; // where it stands on the worksheet
     Work work = Work::Product;
     // A product: the multiplicand's digit and the multiplier's digit. A sum: the upper row's
-    // and the lower row's digit in this column, either of them NoDigit.
+    // and the lower row's digit in this column, either of them NoDigit (a written shift 0 is
+    // the digit 0).
     int a = 0;
     int b = 0;
     // A product: where its two digits stand in the problem, the multiplicand's and the
@@ -36,6 +37,9 @@ struct Step {
     // 1 the tens), to say what that digit stands for.
     int multiplier = 0;
     int multiplierPlace = 0;
+    // What the worksheet writes in the place its shifted row leaves empty, to say why it is
+    // there where that row starts.
+    ShiftMark shiftMark = ShiftMark::None;
     int result = 0; // everything worked out, the carry included
     int digit = 0;  // what is written in the box: the ones of the result
     int carryOut = 0;
@@ -52,7 +56,8 @@ struct Problem {
     int MultiplierDigit(Row row, const WorksheetLayout &layout = EnglishLayout) const;
     // The number a row holds: a partial product, or the answer.
     int RowValue(Row row, const WorksheetLayout &layout = EnglishLayout) const;
-    // A row's digit standing in a column of the worksheet, or NoDigit.
+    // A row's digit standing in a column of the worksheet, or NoDigit; a 0 the worksheet
+    // writes in the shifted row's empty place is one of its digits.
     int RowDigit(Row row, Column column, const WorksheetLayout &layout = EnglishLayout) const;
     // Both rows of products have three digits and the answer four, as the boxes take them.
     bool FitsWorksheet() const;

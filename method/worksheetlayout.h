@@ -21,6 +21,11 @@ enum class Column { Ones, Tens, Hundreds, Thousands };
 // Which way the lower row of products stands from the upper one.
 enum class Shift { Left, Right };
 
+// What a school writes in the place the shift leaves empty at the end of the shifted row:
+// nothing, a 0, which is a digit of the row that its column adds like any other, or a dot,
+// which only keeps the place and adds nothing.
+enum class ShiftMark { None, Zero, Dot };
+
 inline constexpr int StepCount = 10;
 
 constexpr bool IsStep(int number) {
@@ -41,6 +46,7 @@ struct WorksheetLayout {
     std::array<int, 2> multiplierPlace;
     // The order in which the rows are worked, each from its last digit to the left.
     std::array<Row, 3> order;
+    ShiftMark shiftMark = ShiftMark::None;
 
     constexpr int MultiplierPlace(Row row) const {
         return multiplierPlace[row == Row::First ? 0 : 1];
@@ -65,6 +71,26 @@ struct WorksheetLayout {
     constexpr int PlaceInRow(Place place) const {
         const int i = int(place.column) - int(LastColumn(place.row));
         return i < 0 || i >= RowLength(place.row) ? -1 : i;
+    }
+
+    // The row that is shifted: the one that multiplies by the higher digit and so ends a column
+    // further left, leaving the place under the other row's last digit empty.
+    constexpr Row ShiftedRow() const {
+        return MultiplierPlace(Row::Second) > MultiplierPlace(Row::First) ? Row::Second
+                                                                          : Row::First;
+    }
+
+    // The place the shift leaves empty holds a written 0: a digit of its row without a box.
+    constexpr bool HoldsShiftZero(Row row, Column column) const {
+        return shiftMark == ShiftMark::Zero && row == ShiftedRow() &&
+               int(column) == int(LastColumn(row)) - 1;
+    }
+
+    // A copy of the layout whose schools write `mark` in the place the shift leaves empty.
+    constexpr WorksheetLayout WithShiftMark(ShiftMark mark) const {
+        WorksheetLayout marked = *this;
+        marked.shiftMark = mark;
+        return marked;
     }
 
     // The row and the column of step `number` (1..10).
@@ -103,11 +129,18 @@ struct WorksheetLayout {
 
 // The worksheet of English-speaking schools (and of the others that stack the factors): the
 // upper row multiplies by the ones, the lower row by the tens and starts a column further left.
-inline constexpr WorksheetLayout EnglishLayout{{0, 1}, {Row::First, Row::Second, Row::Answer}};
+inline constexpr WorksheetLayout EnglishLayout{
+    {0, 1}, {Row::First, Row::Second, Row::Answer}, ShiftMark::None};
+
+// The same worksheet as French, Italian and Dutch children write it, with a 0 in the ones of the
+// shifted row, and as many Spanish children write it, with a dot there.
+inline constexpr WorksheetLayout ZeroShiftLayout = EnglishLayout.WithShiftMark(ShiftMark::Zero);
+inline constexpr WorksheetLayout DotShiftLayout = EnglishLayout.WithShiftMark(ShiftMark::Dot);
 
 // The worksheet of schools in Germany: the upper row multiplies by the tens and ends under
 // them, the lower row by the ones, one column further right, ending under the ones. The order
 // of work is the English one; only the columns the rows stand in differ.
-inline constexpr WorksheetLayout GermanLayout{{1, 0}, {Row::First, Row::Second, Row::Answer}};
+inline constexpr WorksheetLayout GermanLayout{
+    {1, 0}, {Row::First, Row::Second, Row::Answer}, ShiftMark::None};
 
 } // namespace PaperMethod

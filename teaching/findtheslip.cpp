@@ -91,6 +91,19 @@ int FindTheSlip::Weight(Mistake kind) {
     return 0;
 }
 
+// How often children miss a times fact, relative to the others: the studies of the basic
+// facts find the problem-size effect (the larger the factors, the more errors) and the errors
+// gathered on the facts of 6 to 9 by 6 to 9, 6 × 7, 7 × 8 and 8 × 9 foremost, while facts of 1
+// are hardly ever missed and those of 2 and 3 seldom (for instance J. I. D. Campbell and
+// D. J. Graham, "Mental multiplication skill", 1985). The figures are our own rounding of that
+// order: each factor's share multiplied, 1 for a 2 up to 8 for a 7 or an 8.
+int FindTheSlip::FactWeight(int a, int b) {
+    static constexpr std::array<int, 10> share{0, 0, 1, 2, 3, 2, 6, 8, 8, 7};
+    if (a < 0 || a > 9 || b < 0 || b > 9)
+        return 0;
+    return share[std::size_t(a)] * share[std::size_t(b)];
+}
+
 std::optional<SlipProblem> FindTheSlip::Write(const Problem &problem, int step, const Slip &slip,
                                               const WorksheetLayout &layout) {
     if (!PaperMethod::IsStep(step) || slip.digit < 0 || slip.digit > 9)
@@ -98,10 +111,13 @@ std::optional<SlipProblem> FindTheSlip::Write(const Problem &problem, int step, 
     SlipProblem paper;
     paper.step = step;
     paper.slip = slip;
-    // The rows' digits as the paper holds them, by row and column.
+    // The rows' digits as the paper holds them, by row and column; a 0 the worksheet writes
+    // in the shifted row's empty place stands there from the start.
     std::array<std::array<int, 4>, 2> written;
-    for (auto &row : written)
-        row.fill(NoDigit);
+    for (Row row : {Row::First, Row::Second})
+        for (int column = 0; column < 4; ++column)
+            written[row == Row::First ? 0 : 1][std::size_t(column)] =
+                layout.HoldsShiftZero(row, Column(column)) ? 0 : NoDigit;
     int carry = 0;
     for (const Step &s : WorkOut(problem, layout)) {
         const int place = int(s.column) - int(layout.LastColumn(s.row));
@@ -163,11 +179,33 @@ std::optional<SlipProblem> FindTheSlip::Draw(const Problem &problem, const Works
         for (const Slip &slip : Plantable(problem, step, layout))
             candidates.push_back({step, slip});
 
-    // The kinds in the order of the Mistake values, each weighed once if it can be planted.
+    // A fact slip is a slip in its step's fact, and the facts are weighed by how often children
+    // miss them: the steps with a fact slip to plant, each with its fact's weight.
+    const Steps steps = WorkOut(problem, layout);
+    std::array<int, PaperMethod::StepCount + 1> factAt{};
+    for (const Candidate &c : candidates)
+        if (c.slip.reading.mistake == Mistake::FactSlip) {
+            const Step &s = steps[std::size_t(c.step - 1)];
+            factAt[std::size_t(c.step)] = FactWeight(s.a, s.b);
+        }
+    int facts = 0, factWeights = 0;
+    for (int w : factAt) {
+        facts += w > 0;
+        factWeights += w;
+    }
+
+    // The kinds in the order of the Mistake values, each weighed once if it can be planted;
+    // the fact slips by how hard the problem's facts are on average, against the hardest, so
+    // that a problem of facts of 2 and 3 seldom has one, and never goes without a chance.
     constexpr int kinds = int(Mistake::FactSlip) + 1;
     std::array<int, kinds> weights{};
     for (const Candidate &c : candidates)
         weights[std::size_t(c.slip.reading.mistake)] = Weight(c.slip.reading.mistake);
+    if (facts > 0) {
+        const int hardest = FactWeight(7, 8);
+        weights[std::size_t(Mistake::FactSlip)] = std::max(
+            1, (Weight(Mistake::FactSlip) * factWeights + facts * hardest / 2) / (facts * hardest));
+    }
     int total = 0;
     for (int w : weights)
         total += w;
@@ -186,6 +224,14 @@ std::optional<SlipProblem> FindTheSlip::Draw(const Problem &problem, const Works
     for (const Candidate &c : candidates)
         if (c.slip.reading.mistake == kind)
             ofKind.push_back(c);
+    if (kind == Mistake::FactSlip) {
+        // First the fact, by its weight, then one of the slips in it.
+        int at = DrawBelow(draw, factWeights);
+        int step = 1;
+        while (step < PaperMethod::StepCount && at >= factAt[std::size_t(step)])
+            at -= factAt[std::size_t(step++)];
+        std::erase_if(ofKind, [step](const Candidate &c) { return c.step != step; });
+    }
     const Candidate &chosen = ofKind[std::size_t(DrawBelow(draw, int(ofKind.size())))];
     return Write(problem, chosen.step, chosen.slip, layout);
 }

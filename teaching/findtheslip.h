@@ -49,6 +49,9 @@ public:
 
     // How often children make a kind of slip, relative to the others; 0 for a kind never planted.
     static int Weight(PaperMethod::Mistake kind);
+    // How often children miss the times fact a × b, relative to the others; 0 for a fact of 0
+    // or 1, which no fact slip is planted in.
+    static int FactWeight(int a, int b);
 
     // The slips that can be planted at a step: each the first of the step's slips to write its
     // digit (so reading the digit back names it), and whose paper fits the worksheet (no carry
@@ -63,7 +66,8 @@ public:
                                             const PaperMethod::WorksheetLayout &layout);
 
     // A slip drawn for the problem, first its kind by weight among the kinds that can be planted
-    // in it, then one of that kind's slips over all steps, alike; written. Nothing where no slip
+    // in it, then one of that kind's slips over all steps, alike, or for a fact slip by its
+    // fact's weight; written. Nothing where no slip
     // can be planted.
     static std::optional<SlipProblem> Draw(const PaperMethod::Problem &problem,
                                            const PaperMethod::WorksheetLayout &layout,

@@ -12,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace fit {
@@ -77,6 +78,34 @@ inline QList<QRect> MemoTextLines(const TMemo *memo) {
     return lines;
 }
 
+// Where a wrapped label breaks its text: the lines its words fall into at the label's width,
+// laid out as the label lays them out. A break may only fall at a space between words: never
+// beside a sign of an equation ("4 × 7 / = 28").
+inline QStringList EquationBreaks(const QLabel *label, const QRect &room) {
+    static const QString signs = QStringLiteral("×·+=−");
+    QStringList problems;
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option(label->alignment());
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    for (int i = 1; i < starts.size(); ++i) {
+        const QString before = text.left(starts[i]).trimmed(), after = text.mid(starts[i]);
+        if ((!before.isEmpty() && signs.contains(before.back())) ||
+            (!after.isEmpty() && signs.contains(after.front())))
+            problems << QStringLiteral("%1: \"%2\" breaks inside an equation at \"%3 / %4\"")
+                            .arg(Name(label), text, before.right(12), after.left(12));
+    }
+    return problems;
+}
+
 } // namespace fit
 
 // One line per text that does not fit its control, per text control cut by the window's edge
@@ -106,6 +135,8 @@ inline QStringList TextFitProblems(TKarvelf1 &w) {
                           .size()
                     : fm.size(Qt::TextSingleLine, label->text());
             CheckSize(problems, label, label->text(), needed, room);
+            if (label->wordWrap())
+                problems << EquationBreaks(label, room);
         } else if (auto *edit = qobject_cast<QLineEdit *>(c)) {
             // A box shows one digit: the widest of them must fit, typed or not.
             const QFontMetrics fm(edit->font());

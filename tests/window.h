@@ -101,6 +101,10 @@ public:
         QTest::keyClick(focus ? focus : w, Qt::Key_F1);
     }
 
+    // The help line's words as written: the spaces that hold an equation on one line are still
+    // spaces.
+    QString HelpText() const { return w->laHelp->text().replace(QChar(0xa0), QLatin1Char(' ')); }
+
     // Clicks the box of the current step and types its digit.
     void WorkStep() const {
         TEdit *box = StepBox();

@@ -263,6 +263,16 @@
         <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
         <translation>Du hast %1 geschrieben. Die untere Zeile rückt eine Stelle nach rechts, ihre %2 gehört nicht hierher.</translation>
     </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a 0 holds the ones place.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, on a worksheet that writes a 0 in that row&apos;s ones, e.g. &quot;The 3 of 38 stands for 30, so a 0 holds the ones place.&quot; It says why the 0 is there, in the words said as it is written. %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>Die %1 von %2 sind %3, also steht bei den Einern eine 0.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
+        <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
+        <translation>Die %1 von %2 sind %3, also hält ein Punkt die Einer frei.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -321,16 +331,16 @@
     <message>
         <source>Nothing to add in this column, so %1 goes in the box.</source>
         <extracomment>A column of the sum with one digit in it and no carry; %1 is that digit.</extracomment>
-        <translation>In dieser Spalte gibt es nichts zu addieren, also kommt die %1 ins Kästchen.</translation>
+        <translation>In dieser Spalte gibt es nichts zu addieren, also schreibe ich %1.</translation>
     </message>
     <message>
         <source>%1. %2 goes in the box, %3 is carried.</source>
         <extracomment>%1 is the working, e.g. &quot;4 × 7 = 28, plus the 2 you carried = 30&quot;; %2 is the digit the program writes in the box, %3 the carry it passes on to the next column.</extracomment>
-        <translation>%1. Die %2 kommt ins Kästchen, die %3 merken wir uns.</translation>
+        <translation>%1. Ich schreibe %2 und merke mir %3.</translation>
     </message>
     <message>
         <source>%1. %2 goes in the box.</source>
-        <translation>%1. Die %2 kommt ins Kästchen.</translation>
+        <translation>%1. Ich schreibe %2.</translation>
     </message>
     <message>
         <source>Watch how I do it.</source>
@@ -369,6 +379,27 @@
         <source>This box is already done for you.</source>
         <translation>Dieses Kästchen ist schon für dich ausgefüllt.</translation>
     </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 · %2 = %3, plus die gemerkte %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried = %4</source>
+        <translation>%1 + %2, plus die gemerkte %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried = %3</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation>%1, plus die gemerkte %2 = %3</translation>
+    </message>
 </context>
 <context>
     <name>SlipText</name>
@@ -378,7 +409,7 @@
     </message>
     <message>
         <source>Click the digit where it happened.</source>
-        <translation>Klicke die Ziffer an, bei der es passiert ist.</translation>
+        <translation>Klicke die falsche Ziffer an.</translation>
     </message>
     <message>
         <source>The slip is in the first row.</source>
@@ -412,46 +443,55 @@
         <translation>In diesem Kästchen steht %1.</translation>
     </message>
     <message>
-        <source>the carry left out</source>
-        <translation>der vergessene Übertrag</translation>
+        <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
+        <translation>Hier wurde der Übertrag vergessen: %1.</translation>
     </message>
     <message>
-        <source>the carry written instead of the digit</source>
-        <translation>der Übertrag statt der Ziffer</translation>
+        <source>That was the carry written instead of the digit: %1.</source>
+        <translation>Hier steht der Übertrag statt der Ziffer: %1.</translation>
     </message>
     <message>
-        <source>the carry added before multiplying</source>
-        <translation>der Übertrag, zu früh dazugezählt</translation>
+        <source>That was the carry added before multiplying: %1.</source>
+        <translation>Hier wurde der Übertrag vor dem Malnehmen dazugezählt: %1.</translation>
     </message>
     <message>
-        <source>the other row&apos;s multiplier digit</source>
-        <translation>die Malziffer der anderen Zeile</translation>
+        <source>That was the other row&apos;s multiplier digit: %1.</source>
+        <translation>Hier wurde mit der Ziffer der anderen Zeile malgenommen: %1.</translation>
     </message>
     <message>
-        <source>a slip in the times table</source>
-        <translation>ein Fehler im Einmaleins</translation>
+        <source>That was a slip in the times table: %1.</source>
+        <translation>Das war ein Fehler im Einmaleins: %1.</translation>
     </message>
     <message>
-        <source>a row left out of the sum</source>
-        <translation>eine Zeile beim Addieren vergessen</translation>
+        <source>That was a row left out of the sum: %1.</source>
+        <translation>Hier wurde eine Zeile beim Addieren vergessen: %1.</translation>
     </message>
     <message>
-        <source>a digit from the next column</source>
-        <translation>eine Ziffer aus der Nachbarspalte</translation>
+        <source>That was a slip.</source>
+        <translation>Das war ein Fehler.</translation>
     </message>
     <message>
-        <source>a slip</source>
-        <translation>ein Fehler</translation>
+        <source>That was a slip: %1.</source>
+        <translation>Das war ein Fehler: %1.</translation>
     </message>
     <message>
-        <source>That was %1.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
-        <translation>Das war %1.</translation>
+        <source>That was a digit from the column to the left. This column holds only the %1.</source>
+        <extracomment>%1 is the one digit that stands in the column.</extracomment>
+        <translation>Hier kam eine Ziffer aus der Spalte links daneben. In dieser Spalte steht nur die %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2 = %3.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>Das war %1: %2 = %3.</translation>
+        <source>That was a digit from the column to the right. This column holds only the %1.</source>
+        <translation>Hier kam eine Ziffer aus der Spalte rechts daneben. In dieser Spalte steht nur die %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
+        <translation>Hier kam eine Ziffer aus der Spalte links daneben: %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the right: %1.</source>
+        <translation>Hier kam eine Ziffer aus der Spalte rechts daneben: %1.</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,16 @@
         <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
         <translation>Has escrito %1. La segunda fila se corre un lugar a la derecha: su %2 no va aquí.</translation>
     </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a 0 holds the ones place.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, on a worksheet that writes a 0 in that row&apos;s ones, e.g. &quot;The 3 of 38 stands for 30, so a 0 holds the ones place.&quot; It says why the 0 is there, in the words said as it is written. %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>El %1 de %2 vale %3, así que va un 0 en las unidades.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
+        <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
+        <translation>El %1 de %2 vale %3, así que va un puntito en las unidades.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -369,6 +379,27 @@
         <source>This box is already done for you.</source>
         <translation>Esta casilla ya está rellena.</translation>
     </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, más el %4 que me llevaba = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried = %4</source>
+        <translation>%1 + %2, más el %3 que me llevaba = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried = %3</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation>%1, más el %2 que me llevaba = %3</translation>
+    </message>
 </context>
 <context>
     <name>SlipText</name>
@@ -378,7 +409,7 @@
     </message>
     <message>
         <source>Click the digit where it happened.</source>
-        <translation>Haz clic en la cifra donde ocurrió.</translation>
+        <translation>Haz clic en la cifra equivocada.</translation>
     </message>
     <message>
         <source>The slip is in the first row.</source>
@@ -412,46 +443,55 @@
         <translation>En esta casilla hay un %1.</translation>
     </message>
     <message>
-        <source>the carry left out</source>
-        <translation>la llevada olvidada</translation>
+        <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
+        <translation>Aquí se olvidó la llevada: %1.</translation>
     </message>
     <message>
-        <source>the carry written instead of the digit</source>
-        <translation>la llevada escrita en lugar de la cifra</translation>
+        <source>That was the carry written instead of the digit: %1.</source>
+        <translation>Aquí se escribió la llevada en lugar de la cifra: %1.</translation>
     </message>
     <message>
-        <source>the carry added before multiplying</source>
-        <translation>la llevada sumada antes de multiplicar</translation>
+        <source>That was the carry added before multiplying: %1.</source>
+        <translation>Aquí se sumó la llevada antes de multiplicar: %1.</translation>
     </message>
     <message>
-        <source>the other row&apos;s multiplier digit</source>
-        <translation>la cifra de la otra fila</translation>
+        <source>That was the other row&apos;s multiplier digit: %1.</source>
+        <translation>Aquí se multiplicó por la cifra de la otra fila: %1.</translation>
     </message>
     <message>
-        <source>a slip in the times table</source>
-        <translation>un error de las tablas</translation>
+        <source>That was a slip in the times table: %1.</source>
+        <translation>Era un error de las tablas: %1.</translation>
     </message>
     <message>
-        <source>a row left out of the sum</source>
-        <translation>una fila olvidada en la suma</translation>
+        <source>That was a row left out of the sum: %1.</source>
+        <translation>Aquí se olvidó una fila al sumar: %1.</translation>
     </message>
     <message>
-        <source>a digit from the next column</source>
-        <translation>una cifra de la columna de al lado</translation>
+        <source>That was a slip.</source>
+        <translation>Era un error.</translation>
     </message>
     <message>
-        <source>a slip</source>
-        <translation>un error</translation>
+        <source>That was a slip: %1.</source>
+        <translation>Era un error: %1.</translation>
     </message>
     <message>
-        <source>That was %1.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
-        <translation>Era %1.</translation>
+        <source>That was a digit from the column to the left. This column holds only the %1.</source>
+        <extracomment>%1 is the one digit that stands in the column.</extracomment>
+        <translation>Aquí se tomó una cifra de la columna de la izquierda. En esta columna solo está el %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2 = %3.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>Era %1: %2 = %3.</translation>
+        <source>That was a digit from the column to the right. This column holds only the %1.</source>
+        <translation>Aquí se tomó una cifra de la columna de la derecha. En esta columna solo está el %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
+        <translation>Aquí se tomó una cifra de la columna de la izquierda: %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the right: %1.</source>
+        <translation>Aquí se tomó una cifra de la columna de la derecha: %1.</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,16 @@
         <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
         <translation>Tu as écrit %1. La deuxième ligne est décalée d&apos;un rang vers la droite&#xa0;: son %2 n&apos;est pas ici.</translation>
     </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a 0 holds the ones place.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, on a worksheet that writes a 0 in that row&apos;s ones, e.g. &quot;The 3 of 38 stands for 30, so a 0 holds the ones place.&quot; It says why the 0 is there, in the words said as it is written. %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>Le %1 de %2 vaut %3, on décale d’un rang : un 0 aux unités.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
+        <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
+        <translation>Le %1 de %2 vaut %3, on décale d’un rang : un point aux unités.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -369,6 +379,27 @@
         <source>This box is already done for you.</source>
         <translation>Cette case est déjà remplie pour toi.</translation>
     </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, plus %4 de retenue = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried = %4</source>
+        <translation>%1 + %2, plus %3 de retenue = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried = %3</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation>%1, plus %2 de retenue = %3</translation>
+    </message>
 </context>
 <context>
     <name>SlipText</name>
@@ -378,7 +409,7 @@
     </message>
     <message>
         <source>Click the digit where it happened.</source>
-        <translation>Clique sur le chiffre où l&apos;erreur s&apos;est glissée.</translation>
+        <translation>Clique sur le chiffre où l’erreur s’est glissée.</translation>
     </message>
     <message>
         <source>The slip is in the first row.</source>
@@ -412,46 +443,55 @@
         <translation>Cette case contient %1.</translation>
     </message>
     <message>
-        <source>the carry left out</source>
-        <translation>la retenue oubliée</translation>
+        <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
+        <translation>Ici, la retenue a été oubliée : %1.</translation>
     </message>
     <message>
-        <source>the carry written instead of the digit</source>
-        <translation>la retenue écrite à la place du chiffre</translation>
+        <source>That was the carry written instead of the digit: %1.</source>
+        <translation>Ici, la retenue a été écrite à la place du chiffre : %1.</translation>
     </message>
     <message>
-        <source>the carry added before multiplying</source>
-        <translation>la retenue ajoutée avant de multiplier</translation>
+        <source>That was the carry added before multiplying: %1.</source>
+        <translation>Ici, la retenue a été ajoutée avant de multiplier : %1.</translation>
     </message>
     <message>
-        <source>the other row&apos;s multiplier digit</source>
-        <translation>le chiffre de l’autre ligne</translation>
+        <source>That was the other row&apos;s multiplier digit: %1.</source>
+        <translation>Ici, on a multiplié par le chiffre de l’autre ligne : %1.</translation>
     </message>
     <message>
-        <source>a slip in the times table</source>
-        <translation>une erreur de table</translation>
+        <source>That was a slip in the times table: %1.</source>
+        <translation>C’était une erreur de table : %1.</translation>
     </message>
     <message>
-        <source>a row left out of the sum</source>
-        <translation>une ligne oubliée dans l’addition</translation>
+        <source>That was a row left out of the sum: %1.</source>
+        <translation>Ici, une ligne a été oubliée dans l’addition : %1.</translation>
     </message>
     <message>
-        <source>a digit from the next column</source>
-        <translation>un chiffre de la colonne voisine</translation>
+        <source>That was a slip.</source>
+        <translation>C’était une erreur.</translation>
     </message>
     <message>
-        <source>a slip</source>
-        <translation>une erreur</translation>
+        <source>That was a slip: %1.</source>
+        <translation>C’était une erreur : %1.</translation>
     </message>
     <message>
-        <source>That was %1.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
-        <translation>C’était %1.</translation>
+        <source>That was a digit from the column to the left. This column holds only the %1.</source>
+        <extracomment>%1 is the one digit that stands in the column.</extracomment>
+        <translation>Ici, un chiffre a été pris dans la colonne de gauche. Cette colonne ne contient que le %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2 = %3.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>C’était %1 : %2 = %3.</translation>
+        <source>That was a digit from the column to the right. This column holds only the %1.</source>
+        <translation>Ici, un chiffre a été pris dans la colonne de droite. Cette colonne ne contient que le %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
+        <translation>Ici, un chiffre a été pris dans la colonne de gauche : %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the right: %1.</source>
+        <translation>Ici, un chiffre a été pris dans la colonne de droite : %1.</translation>
     </message>
 </context>
 <context>

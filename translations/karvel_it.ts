@@ -263,6 +263,16 @@
         <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
         <translation>Hai scritto %1. La seconda riga si sposta di un posto a destra: la sua cifra %2 non va qui.</translation>
     </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a 0 holds the ones place.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, on a worksheet that writes a 0 in that row&apos;s ones, e.g. &quot;The 3 of 38 stands for 30, so a 0 holds the ones place.&quot; It says why the 0 is there, in the words said as it is written. %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>Il %1 di %2 vale %3, perciò alle unità va lo 0 segnaposto.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
+        <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
+        <translation>Il %1 di %2 vale %3, perciò alle unità va un punto segnaposto.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -369,6 +379,27 @@
         <source>This box is already done for you.</source>
         <translation>Questa casella è già compilata.</translation>
     </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, più il riporto di %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried = %4</source>
+        <translation>%1 + %2, più il riporto di %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried = %3</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation>%1, più il riporto di %2 = %3</translation>
+    </message>
 </context>
 <context>
     <name>SlipText</name>
@@ -378,7 +409,7 @@
     </message>
     <message>
         <source>Click the digit where it happened.</source>
-        <translation>Clicca sulla cifra dove è successo.</translation>
+        <translation>Clicca sulla cifra sbagliata.</translation>
     </message>
     <message>
         <source>The slip is in the first row.</source>
@@ -412,46 +443,55 @@
         <translation>In questa casella c&apos;è %1.</translation>
     </message>
     <message>
-        <source>the carry left out</source>
-        <translation>il riporto dimenticato</translation>
+        <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
+        <translation>Qui è stato dimenticato il riporto: %1.</translation>
     </message>
     <message>
-        <source>the carry written instead of the digit</source>
-        <translation>il riporto scritto al posto della cifra</translation>
+        <source>That was the carry written instead of the digit: %1.</source>
+        <translation>Qui il riporto è stato scritto al posto della cifra: %1.</translation>
     </message>
     <message>
-        <source>the carry added before multiplying</source>
-        <translation>il riporto aggiunto prima di moltiplicare</translation>
+        <source>That was the carry added before multiplying: %1.</source>
+        <translation>Qui il riporto è stato aggiunto prima di moltiplicare: %1.</translation>
     </message>
     <message>
-        <source>the other row&apos;s multiplier digit</source>
-        <translation>la cifra dell’altra riga</translation>
+        <source>That was the other row&apos;s multiplier digit: %1.</source>
+        <translation>Qui si è moltiplicato per la cifra dell’altra riga: %1.</translation>
     </message>
     <message>
-        <source>a slip in the times table</source>
-        <translation>un errore di tabellina</translation>
+        <source>That was a slip in the times table: %1.</source>
+        <translation>Era un errore di tabellina: %1.</translation>
     </message>
     <message>
-        <source>a row left out of the sum</source>
-        <translation>una riga dimenticata nella somma</translation>
+        <source>That was a row left out of the sum: %1.</source>
+        <translation>Qui è stata dimenticata una riga nella somma: %1.</translation>
     </message>
     <message>
-        <source>a digit from the next column</source>
-        <translation>una cifra della colonna accanto</translation>
+        <source>That was a slip.</source>
+        <translation>Era un errore.</translation>
     </message>
     <message>
-        <source>a slip</source>
-        <translation>un errore</translation>
+        <source>That was a slip: %1.</source>
+        <translation>Era un errore: %1.</translation>
     </message>
     <message>
-        <source>That was %1.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
-        <translation>Era %1.</translation>
+        <source>That was a digit from the column to the left. This column holds only the %1.</source>
+        <extracomment>%1 is the one digit that stands in the column.</extracomment>
+        <translation>Qui è stata presa una cifra dalla colonna a sinistra. In questa colonna c’è solo il %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2 = %3.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>Era %1: %2 = %3.</translation>
+        <source>That was a digit from the column to the right. This column holds only the %1.</source>
+        <translation>Qui è stata presa una cifra dalla colonna a destra. In questa colonna c’è solo il %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
+        <translation>Qui è stata presa una cifra dalla colonna a sinistra: %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the right: %1.</source>
+        <translation>Qui è stata presa una cifra dalla colonna a destra: %1.</translation>
     </message>
 </context>
 <context>

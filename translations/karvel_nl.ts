@@ -263,6 +263,16 @@
         <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
         <translation>Je hebt %1 opgeschreven. De tweede rij schuift één plaats naar rechts: haar %2 hoort hier niet.</translation>
     </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a 0 holds the ones place.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, on a worksheet that writes a 0 in that row&apos;s ones, e.g. &quot;The 3 of 38 stands for 30, so a 0 holds the ones place.&quot; It says why the 0 is there, in the words said as it is written. %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>De %1 van %2 is %3, dus komt er een 0 bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
+        <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
+        <translation>De %1 van %2 is %3, dus een punt bij de eenheden.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -369,6 +379,27 @@
         <source>This box is already done for you.</source>
         <translation>Dit vakje is al voor je ingevuld.</translation>
     </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, plus de onthouden %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried = %4</source>
+        <translation>%1 + %2, plus de onthouden %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried = %3</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation>%1, plus de onthouden %2 = %3</translation>
+    </message>
 </context>
 <context>
     <name>SlipText</name>
@@ -378,7 +409,7 @@
     </message>
     <message>
         <source>Click the digit where it happened.</source>
-        <translation>Klik op het cijfer waar het gebeurde.</translation>
+        <translation>Klik op het foute cijfer.</translation>
     </message>
     <message>
         <source>The slip is in the first row.</source>
@@ -412,46 +443,55 @@
         <translation>In dit vakje staat %1.</translation>
     </message>
     <message>
-        <source>the carry left out</source>
-        <translation>het vergeten onthouden getal</translation>
+        <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
+        <translation>Hier is het onthouden getal vergeten: %1.</translation>
     </message>
     <message>
-        <source>the carry written instead of the digit</source>
-        <translation>het onthouden getal in plaats van het cijfer</translation>
+        <source>That was the carry written instead of the digit: %1.</source>
+        <translation>Hier is het onthouden getal opgeschreven in plaats van het cijfer: %1.</translation>
     </message>
     <message>
-        <source>the carry added before multiplying</source>
-        <translation>het onthouden getal te vroeg opgeteld</translation>
+        <source>That was the carry added before multiplying: %1.</source>
+        <translation>Hier is het onthouden getal opgeteld vóór het vermenigvuldigen: %1.</translation>
     </message>
     <message>
-        <source>the other row&apos;s multiplier digit</source>
-        <translation>het cijfer van de andere rij</translation>
+        <source>That was the other row&apos;s multiplier digit: %1.</source>
+        <translation>Hier is vermenigvuldigd met het cijfer van de andere rij: %1.</translation>
     </message>
     <message>
-        <source>a slip in the times table</source>
-        <translation>een fout in de tafel</translation>
+        <source>That was a slip in the times table: %1.</source>
+        <translation>Dat was een fout in de tafels: %1.</translation>
     </message>
     <message>
-        <source>a row left out of the sum</source>
-        <translation>een rij vergeten bij het optellen</translation>
+        <source>That was a row left out of the sum: %1.</source>
+        <translation>Hier is een rij vergeten bij het optellen: %1.</translation>
     </message>
     <message>
-        <source>a digit from the next column</source>
-        <translation>een cijfer uit de kolom ernaast</translation>
+        <source>That was a slip.</source>
+        <translation>Dat was een fout.</translation>
     </message>
     <message>
-        <source>a slip</source>
-        <translation>een fout</translation>
+        <source>That was a slip: %1.</source>
+        <translation>Dat was een fout: %1.</translation>
     </message>
     <message>
-        <source>That was %1.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
-        <translation>Dat was %1.</translation>
+        <source>That was a digit from the column to the left. This column holds only the %1.</source>
+        <extracomment>%1 is the one digit that stands in the column.</extracomment>
+        <translation>Hier is een cijfer uit de kolom links ernaast genomen. In deze kolom staat alleen de %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2 = %3.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>Dat was %1: %2 = %3.</translation>
+        <source>That was a digit from the column to the right. This column holds only the %1.</source>
+        <translation>Hier is een cijfer uit de kolom rechts ernaast genomen. In deze kolom staat alleen de %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
+        <translation>Hier is een cijfer uit de kolom links ernaast genomen: %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the right: %1.</source>
+        <translation>Hier is een cijfer uit de kolom rechts ernaast genomen: %1.</translation>
     </message>
 </context>
 <context>

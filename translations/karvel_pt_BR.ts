@@ -263,6 +263,16 @@
         <source>You wrote %1. The second row is shifted one place to the right, so its %2 is not in this column.</source>
         <translation>Você escreveu %1. A segunda linha anda uma casa para a direita: o %2 dela não fica aqui.</translation>
     </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a 0 holds the ones place.</source>
+        <extracomment>Said at the first step of the row that multiplies by the tens digit, on a worksheet that writes a 0 in that row&apos;s ones, e.g. &quot;The 3 of 38 stands for 30, so a 0 holds the ones place.&quot; It says why the 0 is there, in the words said as it is written. %1 is the multiplier&apos;s tens digit, %2 the multiplier, %3 the tens digit&apos;s value.</extracomment>
+        <translation>O %1 de %2 vale %3, por isso um 0 fica nas unidades.</translation>
+    </message>
+    <message>
+        <source>The %1 of %2 stands for %3, so a dot keeps the ones place.</source>
+        <extracomment>As above, on a worksheet that marks that row&apos;s empty ones place with a dot.</extracomment>
+        <translation>O %1 de %2 vale %3, por isso um ponto marca as unidades.</translation>
+    </message>
 </context>
 <context>
     <name>Menu entry</name>
@@ -369,6 +379,27 @@
         <source>This box is already done for you.</source>
         <translation>Este quadradinho já está preenchido.</translation>
     </message>
+    <message>
+        <source>%1 × %2 = %3, plus the %4 you carried = %5</source>
+        <translation>%1 × %2 = %3, mais o %4 que subiu = %5</translation>
+    </message>
+    <message>
+        <source>%1 × %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 + %2, plus the %3 you carried = %4</source>
+        <translation>%1 + %2, mais o %3 que subiu = %4</translation>
+    </message>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, plus the %2 you carried = %3</source>
+        <extracomment>The only digit in a column of the sum, and the carry that came in.</extracomment>
+        <translation>%1, mais o %2 que subiu = %3</translation>
+    </message>
 </context>
 <context>
     <name>SlipText</name>
@@ -378,7 +409,7 @@
     </message>
     <message>
         <source>Click the digit where it happened.</source>
-        <translation>Clique no algarismo onde aconteceu.</translation>
+        <translation>Clique no algarismo errado.</translation>
     </message>
     <message>
         <source>The slip is in the first row.</source>
@@ -412,46 +443,55 @@
         <translation>Neste quadradinho está o %1.</translation>
     </message>
     <message>
-        <source>the carry left out</source>
-        <translation>o “vai um” esquecido</translation>
+        <source>That was the carry left out: %1.</source>
+        <extracomment>Each naming says what the slip was, a classmate&apos;s and not the learner&apos;s, in a sentence of its own; %1 is the step worked out, e.g. &quot;4 × 2 + 1 = 9&quot;.</extracomment>
+        <translation>Aqui o “vai um” foi esquecido: %1.</translation>
     </message>
     <message>
-        <source>the carry written instead of the digit</source>
-        <translation>o “vai um” escrito no lugar do algarismo</translation>
+        <source>That was the carry written instead of the digit: %1.</source>
+        <translation>Aqui o “vai um” foi escrito no lugar do algarismo: %1.</translation>
     </message>
     <message>
-        <source>the carry added before multiplying</source>
-        <translation>o “vai um” somado antes de multiplicar</translation>
+        <source>That was the carry added before multiplying: %1.</source>
+        <translation>Aqui o “vai um” foi somado antes de multiplicar: %1.</translation>
     </message>
     <message>
-        <source>the other row&apos;s multiplier digit</source>
-        <translation>o algarismo da outra linha</translation>
+        <source>That was the other row&apos;s multiplier digit: %1.</source>
+        <translation>Aqui se multiplicou pelo algarismo da outra linha: %1.</translation>
     </message>
     <message>
-        <source>a slip in the times table</source>
-        <translation>um erro de tabuada</translation>
+        <source>That was a slip in the times table: %1.</source>
+        <translation>Foi um erro de tabuada: %1.</translation>
     </message>
     <message>
-        <source>a row left out of the sum</source>
-        <translation>uma linha esquecida na soma</translation>
+        <source>That was a row left out of the sum: %1.</source>
+        <translation>Aqui uma linha foi esquecida na soma: %1.</translation>
     </message>
     <message>
-        <source>a digit from the next column</source>
-        <translation>um algarismo da coluna do lado</translation>
+        <source>That was a slip.</source>
+        <translation>Foi um erro.</translation>
     </message>
     <message>
-        <source>a slip</source>
-        <translation>um erro</translation>
+        <source>That was a slip: %1.</source>
+        <translation>Foi um erro: %1.</translation>
     </message>
     <message>
-        <source>That was %1.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;.</extracomment>
-        <translation>Foi %1.</translation>
+        <source>That was a digit from the column to the left. This column holds only the %1.</source>
+        <extracomment>%1 is the one digit that stands in the column.</extracomment>
+        <translation>Aqui um algarismo veio da coluna da esquerda. Nesta coluna só está o %1.</translation>
     </message>
     <message>
-        <source>That was %1: %2 = %3.</source>
-        <extracomment>%1 is a kind of slip, e.g. &quot;the carry left out&quot;; %2 = %3 the step worked out, e.g. &quot;3 × 7 + 6 = 27&quot;.</extracomment>
-        <translation>Foi %1: %2 = %3.</translation>
+        <source>That was a digit from the column to the right. This column holds only the %1.</source>
+        <translation>Aqui um algarismo veio da coluna da direita. Nesta coluna só está o %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the left: %1.</source>
+        <extracomment>The left and the right as the learner sees the worksheet; %1 is the step worked out.</extracomment>
+        <translation>Aqui um algarismo veio da coluna da esquerda: %1.</translation>
+    </message>
+    <message>
+        <source>That was a digit from the column to the right: %1.</source>
+        <translation>Aqui um algarismo veio da coluna da direita: %1.</translation>
     </message>
 </context>
 <context>

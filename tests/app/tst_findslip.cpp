@@ -3,6 +3,7 @@
 // that must not break it.
 
 #include "showmelines.h"
+#include "sliptext.h"
 #include "testmain.h"
 #include "window.h"
 
@@ -110,7 +111,7 @@ private slots:
             w.Click(m.box);
             QCOMPARE(w->Score, m.score);
             QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
-            QCOMPARE(w->laHelp->text(), m.help);
+            QCOMPARE(w.HelpText(), m.help);
             QCOMPARE(w->laHelp->isVisible(), !m.help.isEmpty());
             if (!m.help.isEmpty())
                 QVERIFY(w->Announcer->LastSaid().endsWith('\n' + m.help));
@@ -127,7 +128,7 @@ private slots:
         w.Click(w->Edit7);
         QCOMPARE(w->Score, 76);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
-        QCOMPARE(w->laHelp->text(), QString());
+        QCOMPARE(w.HelpText(), QString());
         QCOMPARE(QApplication::focusWidget(), w->Edit7);
         QVERIFY(!w->Edit7->isReadOnly());
         QVERIFY(!w->sheet.IsGiven(7));
@@ -141,7 +142,7 @@ private slots:
         QCOMPARE(w->Score, 79);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Correct digit, good"));
         QCOMPARE(w->laMsgs2->text(), QStringLiteral("Click on the box which should be done next."));
-        QCOMPARE(w->laHelp->text(), kNamed);
+        QCOMPARE(w.HelpText(), kNamed);
         QVERIFY(w->laHelp->isVisible());
         QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + kNamed),
                  qPrintable(w->Announcer->LastSaid()));
@@ -160,7 +161,7 @@ private slots:
         // The usual steps: a wrong box costs, the next right one earns.
         w.Click(w->Edit13);
         QCOMPARE(w->Score, 77);
-        QVERIFY(w->laHelp->text().isEmpty());
+        QVERIFY(w.HelpText().isEmpty());
         w.WorkStep();
         QCOMPARE(w->Edit14->text(), QStringLiteral("0"));
         QCOMPARE(int(w->Progress), 9);
@@ -233,38 +234,99 @@ private slots:
         w.Click(w->EditBox(box));
         QCOMPARE(w->Score, 78);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
-        QCOMPARE(w->laHelp->text(), follows ? kFollows : QString());
+        QCOMPARE(w.HelpText(), follows ? kFollows : QString());
         QCOMPARE(w->laHelp->isVisible(), follows);
         QCOMPARE(w->Announcer->LastSaid().contains(kFollows), follows);
         QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Finding);
     }
 
-    // F1 names the row, then the box, whose click then earns nothing; asking costs nothing.
+    // The slip named once mended: what it was, in a sentence of its kind, and how the step is
+    // worked out; a digit from another column by the side it came from, and where the column
+    // holds one digit, that digit alone.
+    void slipNamed_data() {
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("147 x 32, the carry left out of 4 x 2 + 1")
+            << 147 << 32 << 2 << "8"
+            << "That was the carry left out: 4 × 2 + 1 = 9.";
+        QTest::newRow("139 x 37, 7 + 7 with the first row's 9 from the hundreds, to the left")
+            << 139 << 37 << 8 << "6"
+            << "That was a digit from the column to the left: 7 + 7 = 14.";
+        QTest::newRow("139 x 37, 7 + 7 with the first row's 3 from the ones, to the right")
+            << 139 << 37 << 8 << "0"
+            << "That was a digit from the column to the right: 7 + 7 = 14.";
+        QTest::newRow("265 x 22, the thousands' 5 alone, the second row's 3 from the right")
+            << 265 << 22 << 10 << "3"
+            << "That was a digit from the column to the right. This column holds only the 5.";
+        QTest::newRow("265 x 22, the ones' 0 alone, the first row's 3 from the left")
+            << 265 << 22 << 7 << "3"
+            << "That was a digit from the column to the left. This column holds only the 0.";
+    }
+    void slipNamed() {
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(int, step);
+        QFETCH(QString, entry);
+        QFETCH(QString, named);
+        const PaperMethod::Problem problem{multiplicand, multiplier};
+        const PaperMethod::Diagnosis d = PaperMethod::Diagnose(problem, step, entry.toStdString());
+        const PaperMethod::Step s = PaperMethod::WorkOut(problem)[std::size_t(step - 1)];
+        QCOMPARE(SlipText::Named(s, d), named);
+    }
+
+    // F1 names the row, then the box, whose click then earns nothing; asking costs nothing. The
+    // box named wears the hint's mark, as any box F1 names, while the naming stands.
     void hintInTwoStages() {
         Window w(139, 37);
         QVERIFY(w.ok);
         FindTheSlipIn147x32(w);
+        const auto marked = [&] {
+            QString boxes;
+            for (int k = 6; k <= 15; ++k)
+                if (w->EditBox(k)->color() == clHintMark && w.Shade(w->EditBox(k)) == kMarkBase)
+                    boxes += QStringLiteral(" %1").arg(k);
+            return boxes;
+        };
         w.PressF1();
-        QCOMPARE(w->laHelp->text(), QStringLiteral("The slip is in the first row."));
-        QCOMPARE(w->Announcer->LastSaid(), w->laHelp->text());
+        QCOMPARE(w.HelpText(), QStringLiteral("The slip is in the first row."));
+        QCOMPARE(w->Announcer->LastSaid(), w.HelpText());
+        QCOMPARE(marked(), QString());
         // It stays through a wrong box, and comes back after the reply to a following digit.
         w.Click(w->Edit14);
-        QCOMPARE(w->laHelp->text(), kFollows);
+        QCOMPARE(w.HelpText(), kFollows);
         w.Click(w->Edit6);
-        QCOMPARE(w->laHelp->text(), QStringLiteral("The slip is in the first row."));
+        QCOMPARE(w.HelpText(), QStringLiteral("The slip is in the first row."));
         QCOMPARE(w->Score, 76);
         w.PressF1();
         const QString box = QStringLiteral("The slip is in the tens of the first row.");
-        QCOMPARE(w->laHelp->text(), box);
+        QCOMPARE(w.HelpText(), box);
+        QCOMPARE(marked(), QStringLiteral(" 7"));
+        QCOMPARE(w->Edit7->palette().color(QPalette::Text), kGivenDigits);
+        // A digit that follows from the slip is answered; the naming and its mark stand.
+        w.Click(w->Edit14);
+        QCOMPARE(w.HelpText(), kFollows);
+        QCOMPARE(marked(), QStringLiteral(" 7"));
         w.PressF1();
-        QCOMPARE(w->laHelp->text(), box);
-        QCOMPARE(w->Score, 76);
+        QCOMPARE(w.HelpText(), box);
+        QCOMPARE(marked(), QStringLiteral(" 7"));
+        QCOMPARE(w->Score, 74);
+        // The panel puts the hint away, and its mark with it.
+        w.Menu(w->About1);
+        w.Menu(w->About1);
+        QCOMPARE(marked(), QString());
+        QCOMPARE(w->Edit7->color(), clGiven);
+        w.PressF1();
+        QCOMPARE(marked(), QStringLiteral(" 7"));
         w.Click(w->Edit7);
-        QCOMPARE(w->Score, 76);
+        QCOMPARE(w->Score, 74);
+        QCOMPARE(marked(), QString());
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
         w.Type(w->Edit7, QStringLiteral("9"));
-        QCOMPARE(w->Score, 80);
-        QCOMPARE(w->laHelp->text(), kNamed);
+        QCOMPARE(w->Score, 78);
+        QCOMPARE(w.HelpText(), kNamed);
     }
 
     // Once mended, the slip is named as what it was, whatever its kind, and its working is
@@ -289,14 +351,15 @@ private slots:
         QTest::newRow("the other multiplier digit, step 4")
             << QList<int>{55, 3} << Mistake::OtherMultiplierDigit << 11 << "1"
             << "That was the other row's multiplier digit: 7 × 3 = 21.";
-        QTest::newRow("a digit from the next column, step 8")
+        QTest::newRow("a digit from the column to the left, step 8")
             << QList<int>{63, 2} << Mistake::WrongColumn << 14 << "0"
-            << "That was a digit from the next column: 9 + 1 = 10.";
+            << "That was a digit from the column to the left: 9 + 1 = 10.";
         QTest::newRow("one row only, step 8")
             << QList<int>{69, 0} << Mistake::OneRowOnly << 14 << "0"
             << "That was a row left out of the sum: 9 + 1 = 10.";
-        QTest::newRow("a fact slip, step 4") << QList<int>{75, 4} << Mistake::FactSlip << 11 << "1"
-                                             << "That was a slip in the times table: 7 × 3 = 21.";
+        QTest::newRow("a fact slip, step 4")
+            << QList<int>{75, 11, 0} << Mistake::FactSlip << 11 << "1"
+            << "That was a slip in the times table: 7 × 3 = 21.";
     }
     void namedOnceMended() {
         QFETCH(QList<int>, slipDraws);
@@ -316,7 +379,7 @@ private slots:
         w.Type(w->EditBox(box), digit);
         // Mended: the drill goes on past it (to its end, where nothing was worked from it).
         QVERIFY(w->Progress > step);
-        QCOMPARE(w->laHelp->text(), named);
+        QCOMPARE(w.HelpText(), named);
         QVERIFY(w->laHelp->isVisible());
         QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + named),
                  qPrintable(w->Announcer->LastSaid()));
@@ -346,7 +409,7 @@ private slots:
         QCOMPARE(w.Shade(w->Edit7), kMarkBase);
         const QString line = QStringLiteral(
             "The slip was here. 4 × 2 = 8, plus the 1 you carried = 9. 9 goes in the box.");
-        QCOMPARE(w->laHelp->text(), line);
+        QCOMPARE(w.HelpText(), line);
         QVERIFY2(w->Announcer->LastSaid().endsWith('\n' + line),
                  qPrintable(w->Announcer->LastSaid()));
         QCOMPARE(int(w->Progress), 8);
@@ -370,7 +433,7 @@ private slots:
         for (int k = 6; k <= 15; ++k)
             QCOMPARE(w->EditBox(k)->text(), QString::number(w->D[k]));
         PressKey(w, Qt::Key_F2);
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("This problem is done. Click 'New problem' for a new one."));
     }
 
@@ -448,12 +511,12 @@ private slots:
             if (problem == 4 && slip == "hint after") {
                 w.PressF1();
                 QCOMPARE(
-                    w->laHelp->text(),
+                    w.HelpText(),
                     QStringLiteral("This problem is done. Click 'New problem' for a new one."));
             } else if (problem == 4 && slip == "show after") {
                 PressKey(w, Qt::Key_F2);
                 QCOMPARE(
-                    w->laHelp->text(),
+                    w.HelpText(),
                     QStringLiteral("This problem is done. Click 'New problem' for a new one."));
             }
         }

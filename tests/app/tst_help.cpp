@@ -187,7 +187,7 @@ private slots:
         const qint32 score = w->Score;
         for (int i = 0; i < presses; ++i)
             w.PressF1();
-        QCOMPARE(w->laHelp->text(), hint);
+        QCOMPARE(w.HelpText(), hint);
         QVERIFY(w->laHelp->isVisible());
         // Asked, the hint is said alone; unasked, with the reply to the move. A screen reader
         // hears the signs in words; the line keeps them.
@@ -341,10 +341,10 @@ private slots:
         w.Click(w->buCloseAbout);
         QVERIFY(w->Memo1->isHidden());
         QCOMPARE(QApplication::focusWidget(), box);
-        QVERIFY(w->laHelp->text().isEmpty());
+        QVERIFY(w.HelpText().isEmpty());
         for (int i = 0; i < pressesAfter; ++i)
             w.PressF1();
-        const QString line = w->laHelp->text();
+        const QString line = w.HelpText();
         const bool overEntry = !wrong.isEmpty();
         if (shown == "nothing") {
             QVERIFY(line.isEmpty());
@@ -384,8 +384,8 @@ private slots:
         QCOMPARE(w->Score, 11);
         w.PressF1();
         w.PressF1();
-        QVERIFY(w->laHelp->text().endsWith(
-            QStringLiteral("Click the box and type 7. It replaces yours.")));
+        QVERIFY(
+            w.HelpText().endsWith(QStringLiteral("Click the box and type 7. It replaces yours.")));
         w.Click(w.StepBox());
         w.Type(w.StepBox(), QStringLiteral("7"));
         QCOMPARE(w->Edit7->text(), QStringLiteral("7"));
@@ -417,12 +417,12 @@ private slots:
             w.Menu(w->About1);
             QVERIFY(w->Memo1->isVisible());
             w.PressF1(); // no help over the panel
-            QVERIFY(w->laHelp->text().isEmpty());
+            QVERIFY(w.HelpText().isEmpty());
             w.Menu(w->About1);
             QCOMPARE(w->Edit8->color(), clSilver);
             // Back on the worksheet the hint begins again with the box; it stays named.
             w.PressF1();
-            QVERIFY(w->laHelp->text().startsWith(QStringLiteral("Next: ")));
+            QVERIFY(w.HelpText().startsWith(QStringLiteral("Next: ")));
             QCOMPARE(w->Edit8->color(), clHintMark);
             w.Click(w->Edit8);
             QCOMPARE(w->Score, 0);
@@ -430,10 +430,10 @@ private slots:
         } else {
             w.Click(w->Edit8);
             w.Type(w->Edit8, QStringLiteral("1"));
-            QVERIFY(w->laHelp->text().startsWith(QStringLiteral("You wrote 1")));
+            QVERIFY(w.HelpText().startsWith(QStringLiteral("You wrote 1")));
             QTest::keyClick(w->Edit8, Qt::Key_Backspace);
         }
-        QVERIFY(w->laHelp->text().isEmpty());
+        QVERIFY(w.HelpText().isEmpty());
         QVERIFY(w->laHelp->isHidden());
         for (int k = 6; k <= 15; ++k)
             QVERIFY(w->EditBox(k)->color() != clHintMark);
@@ -481,7 +481,7 @@ private slots:
             QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry..."));
             QCOMPARE(w->Score, --score);
         }
-        QCOMPARE(w->laHelp->text(), hint);
+        QCOMPARE(w.HelpText(), hint);
         QCOMPARE(w->laHelp->isVisible(), !hint.isEmpty());
         QCOMPARE(w->laHelp->textFormat(), Qt::PlainText);
         QCOMPARE(w->Announcer->LastSaid().endsWith(QLatin1Char('\n') + hint), !hint.isEmpty());
@@ -541,7 +541,7 @@ private slots:
         while (w->SolutionProgress != Done)
             w.WorkStep();
         w.PressF1();
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("This problem is done. Click 'New problem' for a new one."));
         QCOMPARE(w->Score, 80);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));

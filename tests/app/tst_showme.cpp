@@ -28,8 +28,9 @@ const QStringList kWorking{
     QStringLiteral("4 × 3 = 12, plus the 2 you carried = 14. 4 goes in the box, 1 is carried."),
     QStringLiteral("1 × 3 = 3, plus the 1 you carried = 4. 4 goes in the box."),
     QStringLiteral("Nothing to add in this column, so 4 goes in the box."),
-    QStringLiteral("Add this column: 9 + 1 = 10. 0 goes in the box, 1 is carried."),
-    QStringLiteral("Add this column: 2 + 4, plus the 1 you carried = 7. 7 goes in the box."),
+    // The one who writes works the sum out, as the products.
+    QStringLiteral("9 + 1 = 10. 0 goes in the box, 1 is carried."),
+    QStringLiteral("2 + 4, plus the 1 you carried = 7. 7 goes in the box."),
     QStringLiteral("Nothing to add in this column, so 4 goes in the box.")};
 
 const QString kDoNext = QStringLiteral("Click on the box which should be done next.");
@@ -154,7 +155,7 @@ private slots:
         for (int p = 1; p <= presses; ++p)
             PressF2(w);
         const QString working = kWorking.at(presses - 1);
-        QCOMPARE(w->laHelp->text(), working);
+        QCOMPARE(w.HelpText(), working);
         QVERIFY(w->laHelp->isVisible());
         const QStringList said = presses == 1   ? QStringList{kShowing, kTakeOver, working}
                                  : presses < 10 ? QStringList{working}
@@ -325,7 +326,7 @@ private slots:
         w.PressF1(); // which box
         QCOMPARE(WorkedMarks(w), QString());
         w.PressF1(); // the working
-        QCOMPARE(w->laHelp->text(), working);
+        QCOMPARE(w.HelpText(), working);
         QCOMPARE(WorkedMarks(w), marks);
         QCOMPARE(Carries(w), carries);
         w.Click(w.StepBox());
@@ -369,7 +370,7 @@ private slots:
         QCOMPARE(w->Score, 27);
         QCOMPARE(w->laMsgs1->text(), kShowing);
         QCOMPARE(w->laMsgs2->text(), kTakeOver);
-        QCOMPARE(w->laHelp->text(), kWorking.at(3));
+        QCOMPARE(w.HelpText(), kWorking.at(3));
         QVERIFY(!w->Edit11->hasFocus());
         while (w->SolutionProgress != Done)
             PressF2(w);
@@ -427,7 +428,7 @@ private slots:
         QCOMPARE(w->Score, score);
         QCOMPARE(w->laMsgs1->text(), feedback);
         QCOMPARE(w->laMsgs2->text(), instruction);
-        QCOMPARE(w->laHelp->text(), help);
+        QCOMPARE(w.HelpText(), help);
         QCOMPARE(w->laHelp->isVisible(), !help.isEmpty());
         if (move != "F1")
             QVERIFY2(w->Announcer->LastSaid().contains(instruction),
@@ -474,14 +475,14 @@ private slots:
         if (word == "working") {
             w.PressF1(); // step 2's box named
             PressF2(w);  // and worked
-            QCOMPARE(w->laHelp->text(), kWorking[1]);
+            QCOMPARE(w.HelpText(), kWorking[1]);
         } else {
             PressF2(w); // step 2 given
             w.PressF1();
-            QVERIFY(w->laHelp->text().startsWith(QStringLiteral("Next: ")));
+            QVERIFY(w.HelpText().startsWith(QStringLiteral("Next: ")));
             QCOMPARE(w->Edit6->color(), clHintMark);
             w.Click(w->Edit7);
-            QCOMPARE(w->laHelp->text(), kAlreadyDone);
+            QCOMPARE(w.HelpText(), kAlreadyDone);
         }
         QCOMPARE(int(w->Progress), 3);
         const qint32 score = w->Score;
@@ -491,7 +492,7 @@ private slots:
         // The box F1 named earns nothing when chosen; one it did not name earns as always.
         const int earned = move == "wrong box" ? -2 : word == "working" ? 4 : 0;
         QCOMPARE(w->Score, score + earned);
-        QCOMPARE(w->laHelp->text(), QString());
+        QCOMPARE(w.HelpText(), QString());
         QVERIFY(w->laHelp->isHidden());
         QVERIFY(!w->Announcer->LastSaid().contains(word == "working" ? kWorking[1] : kAlreadyDone));
     }
@@ -518,7 +519,7 @@ private slots:
             QCOMPARE(int(w->Progress), e.firstOwn);
             QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
             QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
-            QCOMPARE(w->laHelp->text(), e.line);
+            QCOMPARE(w.HelpText(), e.line);
             QCOMPARE(w->laHelp->isVisible(), !e.line.isEmpty());
             if (!e.line.isEmpty())
                 QVERIFY2(w->Announcer->LastSaid().endsWith(QLatin1Char('\n') + e.line),
@@ -533,7 +534,7 @@ private slots:
                 w.Click(w->Edit8);
                 score -= 2;
                 QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
-                QCOMPARE(w->laHelp->text(), kAlreadyDone);
+                QCOMPARE(w.HelpText(), kAlreadyDone);
                 QCOMPARE(w->Score, score);
                 QCOMPARE(w->LabelScore->text(), QStringLiteral("Score is %1").arg(score));
                 QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
@@ -589,7 +590,7 @@ private slots:
         w.Click(box);
         QCOMPARE(w->Score, score - 2);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("No, sorry... try again"));
-        QCOMPARE(w->laHelp->text(), kAlreadyDone);
+        QCOMPARE(w.HelpText(), kAlreadyDone);
         QVERIFY(box->hasFocus());
         QCOMPARE(box->selectedText(), digit); // the first click selected it, as in any box
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
@@ -666,11 +667,11 @@ private slots:
             w.WorkStep();
         while (w->SolutionProgress != Done)
             PressF2(w);
-        QCOMPARE(w->laHelp->text(), kWorking.at(9));
+        QCOMPARE(w.HelpText(), kWorking.at(9));
         QCOMPARE(w->laMsgs1->text(), kShown);
         // F2 again says that the problem is done, not that part of the next one will be.
         PressF2(w);
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("This problem is done. Click 'New problem' for a new one."));
         for (int problem = 1; problem <= 2; ++problem) {
             w.Menu(w->NewProblem1);
@@ -791,7 +792,7 @@ private slots:
         const qint32 score = w->Score;
         const int progress = w->Progress;
         PressF2(w);
-        QCOMPARE(w->laHelp->text(), line);
+        QCOMPARE(w.HelpText(), line);
         QCOMPARE(w->laHelp->isVisible(), !line.isEmpty());
         QCOMPARE(w->Announcer->LastSaid(), line.isEmpty() ? said : line);
         QCOMPARE(w->Score, score);

@@ -89,6 +89,14 @@ private slots:
             QTest::addRow("German step %d in Edit%d", n, s.box)
                 << &GermanLayout << n << s.row << s.german << s.box;
         }
+        QTest::newRow("French step 7 in Edit15, beside the 0 written in the shift")
+            << &ZeroShiftLayout << 7 << Row::Answer << Column::Ones << 15;
+        QTest::newRow("French step 8 in Edit14")
+            << &ZeroShiftLayout << 8 << Row::Answer << Column::Tens << 14;
+        QTest::newRow("French: the 0 in the shift is in no box")
+            << &ZeroShiftLayout << 0 << Row::Second << Column::Ones << 0;
+        QTest::newRow("Spanish step 7 in Edit15, beside the dot")
+            << &DotShiftLayout << 7 << Row::Answer << Column::Ones << 15;
         QTest::newRow("English: the lower row has no ones")
             << &EnglishLayout << 0 << Row::Second << Column::Ones << 0;
         QTest::newRow("English: the upper row has no thousands")
@@ -110,8 +118,10 @@ private slots:
         if (number)
             QCOMPARE(int(TKarvelf1::StepBox[std::size_t(number)]), box);
         // The window's sheet answers the same, in both directions.
-        ChooseWorksheet(
-            FindWorksheet(layout == &GermanLayout ? QStringLiteral("de") : QStringLiteral("en")));
+        ChooseWorksheet(FindWorksheet(layout == &GermanLayout      ? QStringLiteral("de")
+                                      : layout == &ZeroShiftLayout ? QStringLiteral("fr")
+                                      : layout == &DotShiftLayout  ? QStringLiteral("es")
+                                                                   : QStringLiteral("en")));
         Window w(147, 32);
         QVERIFY(w.ok);
         QCOMPARE(w->sheet.School().layout, layout);
@@ -187,10 +197,10 @@ private slots:
         Window w(147, 32);
         QVERIFY(w.ok);
         w.PressF1();
-        QCOMPARE(w->laHelp->text(), QStringLiteral("Next: the tens of the first row: 7 × 3."));
+        QCOMPARE(w.HelpText(), QStringLiteral("Next: the tens of the first row: 7 × 3."));
         w.Click(w->Edit8);
         w.Type(w->Edit8, QStringLiteral("4"));
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("You wrote 4. That is multiplying by 2, but this row is "
                                 "multiplied by 3."));
         QTest::keyClick(w->Edit8, Qt::Key_Backspace);
@@ -199,16 +209,95 @@ private slots:
             w.WorkStep();
         w.Click(w->Edit15);
         w.PressF1();
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("Only the second row reaches the ones column: it is shifted one "
                                 "place to the right."));
         w.Type(w->Edit15, QStringLiteral("4"));
         // 1 + 9 in the tens; the lower row's 4 of the ones taken in as if unshifted: 1 + 4.
         w.Click(w->Edit14);
         w.Type(w->Edit14, QStringLiteral("5"));
-        QCOMPARE(w->laHelp->text(),
+        QCOMPARE(w.HelpText(),
                  QStringLiteral("You wrote 5. The second row is shifted one place to the right, "
                                 "so its 4 is not in this column."));
+    }
+
+    // The words say what the sheet shows, on 106 x 24 (424 over 212, 2544): where the school
+    // writes a 0 in the shifted row's ones, that 0 is added like any digit, in F1's words, F2's
+    // and the screen reader's ("4 + 0 = 4"), and the row's first step says why it is there; a
+    // dot or an empty place adds nothing.
+    void shiftMarkInTheWords_data() {
+        QTest::addColumn<QString>("worksheet");
+        QTest::addColumn<QString>("rowStart"); // F1's work at the second row's first step
+        QTest::addColumn<QString>("next");     // F1 at the ones of the answer, the box not chosen
+        QTest::addColumn<QString>("work");     // ... chosen
+        QTest::addColumn<QString>("working");  // ... and F1 again
+        QTest::addColumn<QString>("shown");    // F2 there
+        QTest::addColumn<QString>("said");     // what the screen reader heard of it
+        for (const char *zero : {"fr", "it", "nl"})
+            QTest::newRow(qPrintable(QStringLiteral("%1: a 0").arg(QLatin1String(zero))))
+                << zero << "Work out 6 × 2. The 2 of 24 stands for 20, so a 0 holds the ones place."
+                << "Next: the ones of the answer: 4 + 0."
+                << "Work out 4 + 0."
+                << "Add this column: 4 + 0 = 4. Write 4."
+                << "4 + 0 = 4. 4 goes in the box."
+                << "4 plus 0 is 4. 4 goes in the box.";
+        QTest::newRow("es: a dot")
+            << "es"
+            << "Work out 6 × 2. The 2 of 24 stands for 20, so a dot keeps the ones place."
+            << "Next: the ones of the answer: only the first row has a digit there."
+            << "Only the first row reaches the ones column: the second row starts under the tens."
+            << "Nothing to add in this column. Write 4."
+            << "Nothing to add in this column, so 4 goes in the box."
+            << "Nothing to add in this column, so 4 goes in the box.";
+        for (const char *empty : {"en", "pt_BR"})
+            QTest::newRow(qPrintable(QStringLiteral("%1: empty").arg(QLatin1String(empty))))
+                << empty
+                << "Work out 6 × 2. The 2 of 24 stands for 20, so this row starts under the tens."
+                << "Next: the ones of the answer: only the first row has a digit there."
+                << "Only the first row reaches the ones column: the second row starts under the "
+                   "tens."
+                << "Nothing to add in this column. Write 4."
+                << "Nothing to add in this column, so 4 goes in the box."
+                << "Nothing to add in this column, so 4 goes in the box.";
+    }
+    void shiftMarkInTheWords() {
+        QFETCH(QString, worksheet);
+        QFETCH(QString, rowStart);
+        QFETCH(QString, next);
+        QFETCH(QString, work);
+        QFETCH(QString, working);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        ChooseWorksheet(FindWorksheet(worksheet));
+        {
+            Window w(106, 24);
+            QVERIFY(w.ok);
+            while (w->Progress < 4)
+                w.WorkStep();
+            w.Click(w.StepBox());
+            w.PressF1();
+            QCOMPARE(w.HelpText(), rowStart);
+            w.Type(w.StepBox(), w.StepDigit());
+            while (w->Progress < 7)
+                w.WorkStep();
+            w.PressF1();
+            QCOMPARE(w.HelpText(), next);
+            w.PressF1();
+            QCOMPARE(w.HelpText(), working);
+        }
+        // The box chosen first, F1 says the work; F2 then does it.
+        Window w(106, 24);
+        QVERIFY(w.ok);
+        while (w->Progress < 7)
+            w.WorkStep();
+        w.Click(w.StepBox());
+        w.PressF1();
+        QCOMPARE(w.HelpText(), work);
+        QTest::keyClick(w.w, Qt::Key_F2);
+        QCOMPARE(w.HelpText(), shown);
+        QVERIFY2(w->Announcer->accessibleName().contains(said),
+                 qPrintable(w->Announcer->accessibleName()));
+        QCOMPARE(w->Edit15->text(), QStringLiteral("4"));
     }
 
     // F2 works the German order, and the part-done problem with one row given gives the upper
@@ -220,8 +309,7 @@ private slots:
         QTest::keyClick(w.w, Qt::Key_F2);
         QVERIFY(w->sheet.IsGiven(8));
         QCOMPARE(w->Edit8->text(), QStringLiteral("1"));
-        QVERIFY2(w->laHelp->text().startsWith(QStringLiteral("7 × 3 = 21.")),
-                 qPrintable(w->laHelp->text()));
+        QVERIFY2(w.HelpText().startsWith(QStringLiteral("7 × 3 = 21.")), qPrintable(w.HelpText()));
         for (int step = 2; step <= 10; ++step)
             QTest::keyClick(w.w, Qt::Key_F2);
         for (int k = 6; k <= 15; ++k)

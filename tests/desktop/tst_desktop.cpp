@@ -2,6 +2,7 @@
 // high-contrast colour schemes.
 
 #include "colors.h"
+#include "findtheslip.h"
 #include "fit.h"
 #include "languages.h"
 #include "mistakes.h"
@@ -22,6 +23,8 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -188,10 +191,11 @@ void WalkThroughHints(const Window &w, const std::function<void(const QString &)
 }
 
 // The hints on a worksheet of another layout, read from the method so that no list of entries
-// has to be worked out for each: at every step of 139 x 37 and 147 x 32, the box, the work, each
+// has to be worked out for each: at every step of the problems given, the box, the work, each
 // slip the method knows typed in turn, the whole result, how to put it right, and the end.
-void WalkThroughSlips(const Window &w, const std::function<void(const QString &)> &check) {
-    for (const auto &[n1, n2] : {std::pair(139, 37), std::pair(147, 32)}) {
+void WalkThroughSlips(const Window &w, const std::function<void(const QString &)> &check,
+                      const QList<std::pair<int, int>> &problems) {
+    for (const auto &[n1, n2] : problems) {
         if (w->N[1] != n1) {
             ScriptedRandom script;
             ScopedRandomSource scoped(ScriptFor(n1, n2, &script));
@@ -231,13 +235,17 @@ void WalkThroughSlips(const Window &w, const std::function<void(const QString &)
     }
 }
 
-// Every text "Show me" (F2) puts on the help line, on 147 x 32: each step worked, the end of the
-// demonstration, and the two part-done problems after it.
-void WalkThroughShowMe(const Window &w, const std::function<void(const QString &)> &check) {
+// Every text "Show me" (F2) puts on the help line, on the window's problem (147 x 32 for the
+// whole walk): each step worked, the end of the demonstration, and, unless `stepsOnly`, the two
+// part-done problems after it.
+void WalkThroughShowMe(const Window &w, const std::function<void(const QString &)> &check,
+                       bool stepsOnly = false) {
     for (int step = 1; step <= 10; ++step) {
         QTest::keyClick(w.w, Qt::Key_F2);
-        check(QStringLiteral("shown, step %1").arg(step));
+        check(QStringLiteral("%1 x %2 shown, step %3").arg(w->N[1]).arg(w->N[2]).arg(step));
     }
+    if (stepsOnly)
+        return;
     for (const char *stage : {"both rows given", "the first row given"}) {
         w.Menu(w->NewProblem1);
         check(QStringLiteral("part-done, ") + QLatin1String(stage));
@@ -274,6 +282,105 @@ void WalkThroughFindTheSlip(const Window &w, const std::function<void(const QStr
     slipIn147x32();
     QTest::keyClick(w.w, Qt::Key_F2);
     check(QStringLiteral("find the slip, shown by F2"));
+}
+
+// Problems whose working runs long: carries in both rows, a sum whose carries run into a new
+// digit (189 x 11: 9 + 8 = 17, then 8 + 1 + 1 = 10; 111 x 19: 9 + 1 = 10, 9 + 1 + 1 = 11), and
+// 265 x 22, whose thousands can take a digit from the column to their right.
+const std::pair<int, int> kLongWorkings[] = {{139, 37}, {189, 11}, {111, 19}, {265, 22}};
+
+// A slip planted by F3 and the two draws that plant it: the kind, then which of its slips.
+struct PlantedSlip {
+    int step = 0;
+    PaperMethod::Slip slip;
+    int kindDraw = 0, slipDraw = 0;
+};
+
+// One slip of every kind that can be planted at each step of the problem (for a digit from
+// another column, one from each side), with the draws that make F3 plant it, found by trying
+// the draws on the method.
+std::vector<PlantedSlip> EveryKindOfSlip(const PaperMethod::Problem &problem,
+                                         const PaperMethod::WorksheetLayout &layout) {
+    using Teaching::FindTheSlip;
+    std::vector<int> asked;
+    const auto draw = [&](int kindDraw, int slipDraw) {
+        asked.clear();
+        return FindTheSlip::Draw(problem, layout, [&](int n) {
+            asked.push_back(n);
+            // F3's draws after the second are scripted as 0.
+            return asked.size() == 1 ? kindDraw : asked.size() == 2 ? slipDraw : 0;
+        });
+    };
+    std::vector<PlantedSlip> planted;
+    if (!draw(0, 0))
+        return planted;
+    const int kindDraws = asked[0];
+    std::set<PaperMethod::Mistake> kinds;
+    std::set<std::tuple<int, PaperMethod::Mistake, bool>> seen;
+    for (int kindDraw = 0; kindDraw < kindDraws; ++kindDraw) {
+        const auto first = draw(kindDraw, 0);
+        if (!first || !kinds.insert(first->slip.reading.mistake).second)
+            continue;
+        const int slipDraws = asked.size() > 1 ? asked[1] : 1;
+        for (int slipDraw = 0; slipDraw < slipDraws; ++slipDraw) {
+            const auto paper = draw(kindDraw, slipDraw);
+            const PaperMethod::Diagnosis &d = paper->slip.reading;
+            const PaperMethod::Step s =
+                PaperMethod::WorkOut(problem, layout)[std::size_t(paper->step - 1)];
+            const bool fromLeft =
+                d.mistake == PaperMethod::Mistake::WrongColumn && d.usedColumn > s.column;
+            if (seen.insert({paper->step, d.mistake, fromLeft}).second)
+                planted.push_back({paper->step, paper->slip, kindDraw, slipDraw});
+        }
+    }
+    return planted;
+}
+
+// The texts of find the slip at every step of the problems above: for one slip of each kind at
+// each step (and side), F3's task, F1's row and box, and the slip named once mended; at each
+// step once, F2 mending it. The same problem never comes twice in a row, so another comes
+// between two of the same.
+void WalkThroughEverySlip(const Window &w, const std::function<void(const QString &)> &check) {
+    const auto plant = [&](int n1, int n2, const PlantedSlip &p) {
+        if (w->N[1] == n1 || w->N[2] == n2) {
+            ScriptedRandom between;
+            ScopedRandomSource scoped(ScriptFor(111, 11, &between));
+            w.Menu(w->NewProblem1);
+        }
+        ScriptedRandom script({}, 0);
+        ScopedRandomSource scoped(ScriptFor(n1, n2, &script));
+        script.Queue({p.kindDraw, p.slipDraw});
+        QTest::keyClick(w.w, Qt::Key_F3);
+        return w->findSlip.Paper() && w->findSlip.Paper()->step == p.step &&
+               w->findSlip.Paper()->slip.digit == p.slip.digit;
+    };
+    for (const auto &[n1, n2] : kLongWorkings) {
+        std::set<int> mendedByF2;
+        for (const PlantedSlip &p : EveryKindOfSlip({n1, n2}, w->sheet.Layout())) {
+            const QString at = QStringLiteral("%1 x %2, a slip of kind %3 at step %4, ")
+                                   .arg(n1)
+                                   .arg(n2)
+                                   .arg(int(p.slip.reading.mistake))
+                                   .arg(p.step);
+            if (!plant(n1, n2, p)) {
+                check(at + QStringLiteral("not planted"));
+                QFAIL(qPrintable(at + QStringLiteral("not planted")));
+            }
+            check(at + QStringLiteral("the task"));
+            QTest::keyClick(w.w, Qt::Key_F1);
+            check(at + QStringLiteral("F1 for the row"));
+            QTest::keyClick(w.w, Qt::Key_F1);
+            check(at + QStringLiteral("F1 for the box"));
+            w.Click(w.StepBox());
+            w.Type(w.StepBox(), w.StepDigit());
+            check(at + QStringLiteral("named once mended"));
+            if (!mendedByF2.insert(p.step).second)
+                continue;
+            QVERIFY(plant(n1, n2, p));
+            QTest::keyClick(w.w, Qt::Key_F2);
+            check(at + QStringLiteral("mended by F2"));
+        }
+    }
 }
 
 } // namespace
@@ -352,11 +459,14 @@ private slots:
             for (const QString &p : TextFitProblems(*hints.w))
                 problems << state + QStringLiteral(": ") + p;
         };
-        // The fixed walk is worked out for the English order of work.
-        if (hints->sheet.School().layout == &PaperMethod::EnglishLayout)
+        // The fixed walk is worked out for the English order of work; each step of problems
+        // whose carries run into a new digit follows on every worksheet.
+        const QList<std::pair<int, int>> carriesIntoANewDigit{{189, 11}, {111, 19}};
+        if (hints->sheet.Layout().LowerRowShift() == PaperMethod::Shift::Left)
             WalkThroughHints(hints, hintShown);
         else
-            WalkThroughSlips(hints, hintShown);
+            WalkThroughSlips(hints, hintShown, {{139, 37}, {147, 32}});
+        WalkThroughSlips(hints, hintShown, carriesIntoANewDigit);
 
         Window shown(147, 32);
         QVERIFY(shown.ok);
@@ -367,12 +477,89 @@ private slots:
                 problems << state + QStringLiteral(": ") + p;
         });
 
+        // F2 at every step of problems whose working runs long.
+        for (const auto &[n1, n2] : kLongWorkings) {
+            Window worked(n1, n2);
+            QVERIFY(worked.ok);
+            WalkThroughShowMe(
+                worked,
+                [&](const QString &state) {
+                    for (const QString &p : TextFitProblems(*worked.w))
+                        problems << state + QStringLiteral(": ") + p;
+                },
+                true);
+        }
+
         Window slip(139, 37);
         QVERIFY(slip.ok);
         WalkThroughFindTheSlip(slip, [&](const QString &state) {
             for (const QString &p : TextFitProblems(*slip.w))
                 problems << state + QStringLiteral(": ") + p;
         });
+
+        Window slips(147, 32);
+        QVERIFY(slips.ok);
+        WalkThroughEverySlip(slips, [&](const QString &state) {
+            if (slips->laHelp->text().isEmpty() && !state.endsWith(QLatin1String("the task")))
+                problems << state + QStringLiteral(": nothing on the help line");
+            for (const QString &p : TextFitProblems(*slips.w))
+                problems << state + QStringLiteral(": ") + p;
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A worksheet chosen on the command line holds whatever the language: F1's hints and
+    // slips and F2's working at every step of the problems with long workings fit there too,
+    // on the German layout and on the sheets that mark the shift with a dot or a 0.
+    void otherWorksheets_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("worksheet");
+        QTest::addColumn<qreal>("points");
+        for (const QString &language : QStringList{QStringLiteral("en")} + TranslatedLanguages())
+            for (const char *school : {"de", "es", "fr"}) {
+                const SchoolWorksheet &own = WorksheetForLanguage(language);
+                const SchoolWorksheet *other = FindWorksheet(QLatin1String(school));
+                if (own.layout->shiftMark == other->layout->shiftMark &&
+                    own.layout->LowerRowShift() == other->layout->LowerRowShift())
+                    continue;
+                for (qreal points : {8.0, 10.0, 12.0, 14.0})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 on the %2 worksheet, %3 pt")
+                                                 .arg(language, QLatin1String(school))
+                                                 .arg(points)))
+                        << language << QString::fromLatin1(school) << points;
+            }
+    }
+    void otherWorksheets() {
+        QFETCH(QString, language);
+        QFETCH(QString, worksheet);
+        QFETCH(qreal, points);
+        InstallTranslations({language});
+        const auto anyLanguage = qScopeGuard([] { ChooseWorksheet(nullptr); });
+        ChooseWorksheet(FindWorksheet(worksheet));
+        ApplicationFontSize font(points);
+        QStringList problems;
+        {
+            Window hints(139, 37);
+            QVERIFY(hints.ok);
+            QCOMPARE(&hints->sheet.School(), FindWorksheet(worksheet));
+            WalkThroughSlips(hints,
+                             [&](const QString &state) {
+                                 for (const QString &p : TextFitProblems(*hints.w))
+                                     problems << state + QStringLiteral(": ") + p;
+                             },
+                             {{139, 37}, {147, 32}, {189, 11}, {111, 19}});
+        }
+        for (const auto &[n1, n2] : kLongWorkings) {
+            Window worked(n1, n2);
+            QVERIFY(worked.ok);
+            WalkThroughShowMe(
+                worked,
+                [&](const QString &state) {
+                    for (const QString &p : TextFitProblems(*worked.w))
+                        problems << state + QStringLiteral(": ") + p;
+                },
+                true);
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -602,6 +789,8 @@ private slots:
                                           << "menu";
         QTest::newRow("hint wrapped past its two lines") << "laHelp narrow"
                                                          << "laHelp";
+        QTest::newRow("hint broken inside an equation") << "laHelp equation broken"
+                                                        << "breaks inside an equation";
     }
     void fitCheckFindsFaults() {
         QFETCH(QString, fault);
@@ -624,6 +813,20 @@ private slots:
         } else if (fault == "laHelp narrow") {
             w.PressF1();
             w->laHelp->resize(100, w->laHelp->height());
+        } else if (fault == "laHelp equation broken") {
+            // F1's working at 9 + 1 + 1 = 11 on 147 x 32, its signs' spaces made breakable
+            // again, on a line so narrow that it breaks at every space.
+            while (w->Progress < 8)
+                w.WorkStep();
+            w.PressF1();
+            w.PressF1();
+            w.PressF1();
+            w->laHelp->resize(60, w->laHelp->height());
+            const QRect narrow = w->laHelp->contentsRect();
+            QVERIFY2(fit::EquationBreaks(w->laHelp, narrow).isEmpty(),
+                     qPrintable(fit::EquationBreaks(w->laHelp, narrow).join('\n')));
+            QVERIFY(w->laHelp->text().contains(QStringLiteral("\u00a0+\u00a0")));
+            w->laHelp->setText(w.HelpText());
         } else if (fault == "bar low") {
             w->MainMenu1->setFixedHeight(12);
             QTest::qWait(0);

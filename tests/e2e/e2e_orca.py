@@ -280,13 +280,18 @@ def main(argv):
         product = d[2] * d[4]
         carry = f" and carry {product // 10}" if product >= 10 else ""
         help_line = w.a.find("label", description="a hint for the step you are on")
+
+        # The help line's words: the spaces that hold an equation on one line are still spaces.
+        def help_words():
+            return w.a.name(help_line).replace("\u00a0", " ")
+
         hints = [(f"Next: the ones of the first row: {d[2]} \u00d7 {d[4]}.", "the next box"),
                  (f"{d[2]} \u00d7 {d[4]} = {product}. Write {product % 10}{carry}.",
                   "the working")]
         # Heard with the signs in words, shown with the signs.
         for hint, what in hints:
             say.press(f"F1: {what}", ["F1"], [heard(hint)])
-            checks.expect("... and the help line shows it", hint, lambda: w.a.name(help_line))
+            checks.expect("... and the help line shows it", hint, help_words)
         say.tab_to(k, [])
         say.press("Return on the box the hint named: no points", ["Return"],
                   [*RIGHT_BOX, f"Score is {score}"])
@@ -302,11 +307,11 @@ def main(argv):
         slip = f"You wrote {wrong}{want[k]}. A box takes one digit only."
         say.press(f"the digit {want[k]} behind it: the slip said unasked", [str(want[k])],
                   [WRONG_DIGIT, f"Score is {score}", slip])
-        checks.expect("... and the help line shows it", slip, lambda: w.a.name(help_line))
+        checks.expect("... and the help line shows it", slip, help_words)
         mark = len(session.speech.spoken())
         fix = f"Click the box and type {want[k]}. It replaces yours."
         say.press("F1: the working, and how to type the digit over the entry", ["F1"], [fix])
-        shown = w.a.name(help_line)
+        shown = help_words()
         checks.expect("... said whole, as the help line shows it", shown,
                       lambda: shown if in_order(session.speech.spoken()[mark:], [heard(shown)])
                       else session.speech.spoken()[mark:], timeout=SPEECH_WAIT)

@@ -574,6 +574,20 @@ private slots:
                       << qMakePair(name + "shown by F2", HintCase{HintCase::Shown, s, {}});
             }
         }
+        // On the worksheets that write a 0 or a dot in the shifted row's ones: the row's first
+        // step, which says why the mark is there, and the ones of the answer, which add the 0.
+        for (const auto &[layout, mark] : {std::pair(&ZeroShiftLayout, "a 0 in the shift"),
+                                           std::pair(&DotShiftLayout, "a dot in the shift")})
+            for (int number : {4, 7}) {
+                const QString name = QStringLiteral("139 x 37 with %1, step %2: ")
+                                         .arg(QLatin1String(mark))
+                                         .arg(number);
+                const Step s = Marked(WorkOut({139, 37}, *layout)[std::size_t(number - 1)]);
+                hints << qMakePair(name + "next", HintCase{HintCase::Next, s, {}})
+                      << qMakePair(name + "work", HintCase{HintCase::Work, s, {}})
+                      << qMakePair(name + "working", HintCase{HintCase::Working, s, {}})
+                      << qMakePair(name + "shown by F2", HintCase{HintCase::Shown, s, {}});
+            }
         // The slips, each where it can happen on 139 x 37: a product with a carry (step 2),
         // a sum of two digits with a carry (step 9), two digits without (step 8), one digit
         // (step 7).
@@ -635,6 +649,32 @@ private slots:
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
         static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
         QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
+    }
+
+    // Every slip a find-the-slip problem can name, once mended, at every step of 139 x 37 and
+    // 265 x 22 (whose one-digit columns take a digit from either side): the same numbers as in
+    // English, and no colon right after a number.
+    void slipNamingsKeepTheirNumbers_data() { Languages(); }
+    void slipNamingsKeepTheirNumbers() {
+        using namespace PaperMethod;
+        QFETCH(QString, language);
+        QList<QPair<Step, Diagnosis>> namings;
+        for (const Problem problem : {Problem{139, 37}, Problem{265, 22}})
+            for (const Step &s : WorkOut(problem))
+                for (const Slip &slip : Slips(problem, s.number))
+                    namings << qMakePair(s, slip.reading);
+        QStringList english;
+        for (const auto &[s, d] : namings)
+            english << SlipText::Named(s, d);
+        QCOMPARE(InstallTranslations({language}), language);
+        static const QRegularExpression colonAfterNumber(QStringLiteral("[0-9][\\s\\x{a0}]*:"));
+        for (qsizetype i = 0; i < namings.size(); ++i) {
+            const QString translated = SlipText::Named(namings[i].first, namings[i].second);
+            QVERIFY2(translated != english[i], qPrintable(translated));
+            QVERIFY2(SameNumbers(Numbers(translated), Numbers(english[i])),
+                     qPrintable(translated + QStringLiteral(" / ") + english[i]));
+            QVERIFY2(!translated.contains(colonAfterNumber), qPrintable(translated));
+        }
     }
 
     // Each row has one name in each language, the one children use, wherever a row is named:
@@ -780,8 +820,7 @@ private slots:
         static const QRegularExpression signs(QStringLiteral("[×·=+]"));
         const QString shown = language == QLatin1String("de") ? QStringLiteral("7 [×·] 3 = 21")
                                                               : QStringLiteral("7 [×·] 2 = 14");
-        QVERIFY2(w->laHelp->text().contains(QRegularExpression(shown)),
-                 qPrintable(w->laHelp->text()));
+        QVERIFY2(w.HelpText().contains(QRegularExpression(shown)), qPrintable(w.HelpText()));
         const QString said =
             QAccessible::queryAccessibleInterface(w->Announcer)->text(QAccessible::Name);
         QVERIFY2(said.contains(heard), qPrintable(said));
@@ -843,13 +882,13 @@ private slots:
         QCOMPARE(w->SolutionProgress, Done);
         w.Menu(w->NewProblem1);
         QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[6]));
-        QCOMPARE(names(w->laHelp->text()), QStringLiteral("both"));
+        QCOMPARE(names(w.HelpText()), QStringLiteral("both"));
         while (w->SolutionProgress != Done)
             w.WorkStep();
         w.Menu(w->NewProblem1);
         QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[3]) &&
                 !w->sheet.IsGiven(TKarvelf1::StepBox[4]));
-        QCOMPARE(names(w->laHelp->text()), QStringLiteral("first"));
+        QCOMPARE(names(w.HelpText()), QStringLiteral("first"));
     }
 
     // The problem in words, as a screen reader hears it at start-up and after "New problem":

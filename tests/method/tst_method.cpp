@@ -244,6 +244,12 @@ private slots:
                                   << Work::Sum << 2 << 4;
         QTest::newRow("10: the 4 and the carry") << &EnglishLayout << 10 << Row::Answer
                                                  << Column::Thousands << Work::Sum << NoDigit << 4;
+        QTest::newRow("French 7: the 4 and the 0 written in the shift")
+            << &ZeroShiftLayout << 7 << Row::Answer << Column::Ones << Work::Sum << 4 << 0;
+        QTest::newRow("French 8: 9 + 1, the 0 no digit of the tens")
+            << &ZeroShiftLayout << 8 << Row::Answer << Column::Tens << Work::Sum << 9 << 1;
+        QTest::newRow("Spanish 7: the dot in the shift adds nothing")
+            << &DotShiftLayout << 7 << Row::Answer << Column::Ones << Work::Sum << 4 << NoDigit;
         QTest::newRow("German 1: 7 x 3 under the 3")
             << &GermanLayout << 1 << Row::First << Column::Tens << Work::Product << 7 << 3;
         QTest::newRow("German 2: 4 x 3")
@@ -437,6 +443,8 @@ private slots:
         QTest::addColumn<const WorksheetLayout *>("layout");
         QTest::newRow("English") << &EnglishLayout;
         QTest::newRow("German") << &GermanLayout;
+        QTest::newRow("a 0 in the shift") << &ZeroShiftLayout;
+        QTest::newRow("a dot in the shift") << &DotShiftLayout;
     }
     void readingsFitTheWorksheet() {
         QFETCH(const WorksheetLayout *, layout);

@@ -703,6 +703,9 @@ public:
 
 private:
     TKarvelf1 *W() const { return m_window->w; }
+    // The help line's words as written: the spaces that hold an equation on one line are still
+    // spaces.
+    QString HelpWords() const { return W()->laHelp->text().replace(QChar(0xa0), QLatin1Char(' ')); }
     QString StartWindow();
     Before Capture() const;
     Outcome Act(const Before &b);
@@ -808,7 +811,7 @@ Before Campaign::Capture() const {
     b.score = W()->Score;
     b.state = W()->SolutionProgress;
     b.said = W()->Announcer->LastSaid();
-    b.help = W()->laHelp->text();
+    b.help = HelpWords();
     return b;
 }
 
@@ -1416,7 +1419,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
         const auto *box = static_cast<const QLineEdit *>(o.focus);
         if (box->selectedText() != box->text())
             return QStringLiteral("the click after \"%1\" selected '%2' of '%3'")
-                .arg(W()->laHelp->text(), Printable(box->selectedText()), Printable(box->text()));
+                .arg(HelpWords(), Printable(box->selectedText()), Printable(box->text()));
     }
     if (QString fault = SlipPaperFault(); !fault.isEmpty())
         return fault;
@@ -1432,7 +1435,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
     const QString said = W()->Announcer->LastSaid();
     // What F2 and a part-done problem put on the help line is said, after the working of the
     // last step or after the new problem.
-    const QString line = W()->laHelp->text();
+    const QString line = HelpWords();
     const bool saidLine = said.split(QLatin1Char('\n')).contains(line);
     if (o.kind == Kind::Show && o.spoke && !saidLine)
         return QStringLiteral("F2 showed '%1' but said '%2'").arg(line, said);
@@ -1442,8 +1445,8 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
         m_expected.help == HelpLine::RowsGiven || m_expected.help == HelpLine::FirstRowGiven;
     if (o.kind == Kind::NewProblem && partDone && !saidLine)
         return QStringLiteral("the part-done problem showed '%1' but said '%2'").arg(line, said);
-    if (o.kind == Kind::Help && o.spoke && said != W()->laHelp->text())
-        return QStringLiteral("F1 showed '%1' but said '%2'").arg(W()->laHelp->text(), said);
+    if (o.kind == Kind::Help && o.spoke && said != HelpWords())
+        return QStringLiteral("F1 showed '%1' but said '%2'").arg(HelpWords(), said);
     if (o.kind == Kind::Help && !o.spoke && said != b.said)
         return QStringLiteral("F1 with the panel open said '%1'").arg(said);
     if (o.kind == Kind::NewProblem && o.answersCleared &&
@@ -1565,11 +1568,17 @@ QString Campaign::ExpectedFault(const Expected &e) const {
                          .arg(k)
                          .arg(wears ? "wears" : "without");
     }
+    // F1's naming of the slip's box marks it while it stands, as F1 marks any box it names.
+    const int named = e.slip == FindSlip::Phase::Finding && e.slipHints >= 2 &&
+                              (e.help == HelpLine::SlipBox || e.help == HelpLine::Follows) &&
+                              !e.panelOpen
+                          ? kStepBox[e.slipStep]
+                          : 0;
     for (int k = 6; k <= 15; ++k) {
         if (w->sheet.IsGiven(k) != e.given[k])
             diffs << QStringLiteral("Edit%1 %2 given").arg(k).arg(e.given[k] ? "not" : "wrongly");
         else if (e.given[k] && !worked(k) &&
-                 w->EditBox(k)->color() != (k == e.shown ? clHintMark : clGiven))
+                 w->EditBox(k)->color() != (k == e.shown || k == named ? clHintMark : clGiven))
             diffs << QStringLiteral("Edit%1 given and %2 the mark of the step F2 worked")
                          .arg(k)
                          .arg(k == e.shown ? "without" : "with");
@@ -1607,7 +1616,7 @@ QString Campaign::ExpectedFault(const Expected &e) const {
 // The help line shows the stage expected, about the current step: the place of its box, the
 // entry it quotes, the digit its working writes.
 QString Campaign::HelpLineFault(const Expected &e) const {
-    const QString line = W()->laHelp->text();
+    const QString line = HelpWords();
     const bool shownStep = e.help == HelpLine::Shown;
     const int p = shownStep ? e.shownStep : std::clamp(e.progress, 1, 10);
     const int box = kStepBox[p];
@@ -1780,7 +1789,19 @@ QString Campaign::RulesFault() const {
                                 base == kMarkBase && !panel;
             const bool given = box->color() == clGiven && base == kGivenBase;
             const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel;
-            if (!(onMark || given || worked) || box->palette().color(QPalette::Text) != kGivenText)
+            // The slip's box, once F1 has named it, wears the mark while that hint stands (the
+            // reply to a digit that follows from the slip leaves it standing).
+            const QString line = HelpWords();
+            const bool german = campaignLayout == &PaperMethod::GermanLayout;
+            const bool slipHint =
+                line == QStringLiteral("The slip is in %1.")
+                            .arg((german ? kGermanPlace : kPlace)[std::clamp(p, 1, 10)]) ||
+                line == kSlipFollows;
+            const bool named = w->findSlip.Stage() == FindSlip::Phase::Finding && slipHint &&
+                               k == kStepBox[p] && box->color() == clHintMark &&
+                               base == kMarkBase && !panel;
+            if (!(onMark || given || worked || named) ||
+                box->palette().color(QPalette::Text) != kGivenText)
                 return QStringLiteral("the given Edit%1 is %2 (base %3, text %4)")
                     .arg(k)
                     .arg(box->color(), 0, 16)

@@ -595,6 +595,11 @@ private slots:
             << &EnglishLayout << 123 << 68 << 2 << Mistake::CarryLeftOut << "4 6 9 8 3 7 4 4 3 8"
             << "8"
             << "8";
+        QTest::newRow("a 0 in the shift, 2 x 8 + 2 without the carry: the ones of the answer, "
+                      "4 + 0, stand as they are")
+            << &ZeroShiftLayout << 123 << 68 << 2 << Mistake::CarryLeftOut << "4 6 9 8 3 7 4 4 3 8"
+            << "8"
+            << "8";
         QTest::newRow("8 + 8 = 16 with the carry written: the 6 carried into the hundreds")
             << &EnglishLayout << 123 << 68 << 8 << Mistake::CarryWrittenInstead
             << "4 8 9 8 3 7 4 1 8 8"
@@ -658,6 +663,8 @@ private slots:
         QTest::addColumn<const WorksheetLayout *>("layout");
         QTest::newRow("English") << &EnglishLayout;
         QTest::newRow("German") << &GermanLayout;
+        QTest::newRow("a 0 in the shift") << &ZeroShiftLayout;
+        QTest::newRow("a dot in the shift") << &DotShiftLayout;
     }
     void plantedSlips() {
         QFETCH(const WorksheetLayout *, layout);
@@ -721,7 +728,9 @@ private slots:
     }
 
     // The kind is drawn by its weight among the kinds the problem can take, then one of its
-    // slips, alike, over all steps. 123 x 68 can take every kind, so the weights add up to 100.
+    // slips, alike, over all steps, a fact slip by its fact's weight. 123 x 68 can take every
+    // kind: the weights add up to 75, and the fact slips of its facts of 2 and 3 by 6 and 8
+    // weigh 4.
     void drawSlip_data() {
         QTest::addColumn<int>("first");  // the first draw: the kind
         QTest::addColumn<int>("second"); // the second: which slip of the kind
@@ -742,7 +751,7 @@ private slots:
         QTest::newRow("69: one row only, the second slip of that kind: the first row's 9 and the "
                       "carry")
             << 69 << 1 << Mistake::OneRowOnly << 9 << 0;
-        QTest::newRow("99: a fact slip") << 99 << 0 << Mistake::FactSlip << 1 << 1;
+        QTest::newRow("78: a fact slip") << 78 << 0 << Mistake::FactSlip << 1 << 1;
         QTest::newRow("a draw out of range is held to it")
             << 250 << -3 << Mistake::FactSlip << 1 << 1;
     }
@@ -757,17 +766,98 @@ private slots:
         const std::optional<SlipProblem> paper =
             FindTheSlip::Draw(problem, EnglishLayout, [&script](int n) { return script(n); });
         QVERIFY(paper);
-        QCOMPARE(script.asked.size(), 2);
-        QCOMPARE(script.asked[0], 100);
+        // A fact slip takes one draw more: the fact, then the slip in it.
+        const bool fact = mistake == Mistake::FactSlip;
+        QCOMPARE(script.asked.size(), fact ? 3 : 2);
+        QCOMPARE(script.asked[0], 79);
         QCOMPARE(paper->slip.reading.mistake, mistake);
         QCOMPARE(paper->step, step);
         QCOMPARE(paper->digits[std::size_t(step)], digit);
-        // The second draw chooses among that kind's slips over all steps.
-        int ofKind = 0;
-        for (int n = 1; n <= StepCount; ++n)
-            for (const Slip &s : FindTheSlip::Plantable(problem, n, EnglishLayout))
+        // The second draw chooses among that kind's slips over all steps; for a fact slip, the
+        // fact by its weight among the steps that have one, and the third a slip in it.
+        const Steps steps = WorkOut(problem);
+        int ofKind = 0, factWeights = 0, atStep = 0;
+        for (int n = 1; n <= StepCount; ++n) {
+            bool hasFact = false;
+            for (const Slip &s : FindTheSlip::Plantable(problem, n, EnglishLayout)) {
                 ofKind += s.reading.mistake == mistake;
-        QCOMPARE(script.asked[1], ofKind);
+                hasFact = hasFact || s.reading.mistake == Mistake::FactSlip;
+                atStep += fact && n == step && s.reading.mistake == mistake;
+            }
+            if (hasFact)
+                factWeights += FindTheSlip::FactWeight(steps[std::size_t(n - 1)].a,
+                                                       steps[std::size_t(n - 1)].b);
+        }
+        QCOMPARE(script.asked[1], fact ? factWeights : ofKind);
+        if (fact)
+            QCOMPARE(script.asked[2], atStep);
+    }
+
+    // The times facts children miss most are 6 to 9 by 6 to 9; those of 2 and 3 seldom, those
+    // of 1 (and 0) never.
+    void factWeights() {
+        const auto w = &FindTheSlip::FactWeight;
+        int lowestHard = 1 << 30, highestEasy = 0;
+        for (int a = 0; a <= 9; ++a) {
+            QCOMPARE(w(a, 0), 0);
+            QCOMPARE(w(a, 1), 0);
+            for (int b = 0; b <= 9; ++b) {
+                QCOMPARE(w(a, b), w(b, a));
+                if (a >= 6 && b >= 6)
+                    lowestHard = std::min(lowestHard, w(a, b));
+                else if (a <= 3 || b <= 3)
+                    highestEasy = std::max(highestEasy, w(a, b));
+            }
+        }
+        QVERIFY(w(2, 2) > 0);
+        QVERIFY2(lowestHard > 2 * highestEasy,
+                 qPrintable(QStringLiteral("%1 against %2").arg(lowestHard).arg(highestEasy)));
+        QCOMPARE(std::max({w(6, 7), w(7, 8), w(8, 9), w(7, 7)}), w(7, 8));
+    }
+
+    // Over many draws on the paper the generator gives, whose multiplier digits are 1 to 3 (or,
+    // under 200, a ones digit up to 9), at most one planted slip in ten is a fact slip, and the
+    // fact slips fall on the harder facts: on 166 x 26, 6 x 6 far more often than 6 x 2.
+    void factSlipsAreRare() {
+        std::mt19937 random(20121114);
+        const DrawFunction draw = [&](int n) {
+            return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+        };
+        int planted = 0, facts = 0;
+        for (int m = 100; m <= 299; ++m) {
+            for (int n = 11; n <= 39; ++n) {
+                const Problem problem{m, n};
+                if (n % 10 == 0 || (m >= 200 && n % 10 > 3) || !problem.FitsWorksheet())
+                    continue;
+                for (int i = 0; i < 10; ++i) {
+                    const std::optional<SlipProblem> paper =
+                        FindTheSlip::Draw(problem, EnglishLayout, draw);
+                    QVERIFY(paper);
+                    ++planted;
+                    facts += paper->slip.reading.mistake == Mistake::FactSlip;
+                }
+            }
+        }
+        QVERIFY(planted > 10000);
+        QVERIFY(facts > 0);
+        QVERIFY2(facts * 10 <= planted,
+                 qPrintable(QStringLiteral("%1 fact slips of %2").arg(facts).arg(planted)));
+
+        const Problem hard{166, 26};
+        const Steps steps = WorkOut(hard);
+        int bySix = 0, byTwo = 0;
+        for (int i = 0; i < 4000; ++i) {
+            const std::optional<SlipProblem> paper = FindTheSlip::Draw(hard, EnglishLayout, draw);
+            QVERIFY(paper);
+            if (paper->slip.reading.mistake != Mistake::FactSlip)
+                continue;
+            const Step &s = steps[std::size_t(paper->step - 1)];
+            QVERIFY(s.a >= 2 && s.b >= 2);
+            (s.b == 6 ? bySix : byTwo) += 1;
+        }
+        // 6 x 6 weighs 36, each of the two 6 x 2 facts 6: about three to one.
+        QVERIFY2(bySix > 2 * byTwo && byTwo > 0,
+                 qPrintable(QStringLiteral("6 x 6 %1 times, 6 x 2 %2").arg(bySix).arg(byTwo)));
     }
 
     // Carry slips and fact slips are drawn most often.
