@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace PaperMethod;
 
@@ -33,18 +34,55 @@ struct Run {
     QString out, err;
 };
 
-Run Karvel(const QStringList &arguments) {
-    QProcess karvel;
+// The program's environment: a display it could open, or none at all.
+QProcessEnvironment KarvelEnvironment(bool display, const QTemporaryDir &runtime) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    karvel.setProcessEnvironment(env);
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt says when it makes the window's backing store: the window is being shown.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("qt.qpa.backingstore.debug=true"));
+    // Qt's word about a missing runtime directory is no part of what karvel says.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return env;
+}
+
+Run Karvel(const QStringList &arguments, bool display = true) {
+    QTemporaryDir runtime;
+    QProcess karvel;
+    karvel.setProcessEnvironment(KarvelEnvironment(display, runtime));
     karvel.start(QStringLiteral(KARVEL_BINARY), arguments);
     Run run;
     run.finished = karvel.waitForFinished(10000) && karvel.exitStatus() == QProcess::NormalExit;
     run.status = karvel.exitCode();
     run.out = QString::fromLocal8Bit(karvel.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(karvel.readAllStandardError());
+    if (!run.finished) {
+        karvel.kill();
+        karvel.waitForFinished(10000);
+    }
     return run;
+}
+
+// True when the program starts its window with these arguments and says nothing of its own.
+bool WindowOpens(const QStringList &arguments, bool display) {
+    QTemporaryDir runtime;
+    QProcess karvel;
+    karvel.setProcessEnvironment(KarvelEnvironment(display, runtime));
+    karvel.setReadChannel(QProcess::StandardError);
+    karvel.start(QStringLiteral(KARVEL_BINARY), arguments);
+    QByteArray err;
+    while (!err.contains("qt.qpa.backingstore") && karvel.waitForReadyRead(30000))
+        err += karvel.readAllStandardError();
+    const bool opened = karvel.state() == QProcess::Running &&
+                        err.contains("qt.qpa.backingstore") && !err.contains("karvel:");
+    if (!opened)
+        qWarning("%s", err.constData());
+    karvel.kill();
+    karvel.waitForFinished(10000);
+    return opened;
 }
 
 // Works one step through the window: the box clicked, its digit typed.
@@ -504,37 +542,69 @@ private slots:
 
     // The option picks the worksheet before anything starts: an unknown value is one line
     // naming the values, with status 2; -h and --help print the help and stop. Every argument
-    // is read, whatever came before it.
+    // is read, whatever came before it. Any other argument is refused the same way, once Qt has
+    // taken its own options (which start the window as ever), and without a display too: that
+    // is not what is said then.
     void option_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<int>("status"); // -1: the window opens
         QTest::addColumn<QString>("said");
         const QString unknown =
             QStringLiteral("karvel: unknown worksheet \"%1\"; --worksheet takes one of de, en, "
                            "es, fr, it, nl, pt_BR");
         const QString help = QStringLiteral("--worksheet=SCHOOL  lay the problem out as the "
                                             "schools of that language do,");
+        const QString refused = QStringLiteral("karvel: %1; karvel --help lists the options");
         QTest::newRow("an unknown school")
-            << QStringList{"--worksheet=xx"} << 2 << unknown.arg("xx");
+            << QStringList{"--worksheet=xx"} << true << 2 << unknown.arg("xx");
         QTest::newRow("a language's case")
-            << QStringList{"--worksheet=DE"} << 2 << unknown.arg("DE");
+            << QStringList{"--worksheet=DE"} << true << 2 << unknown.arg("DE");
         QTest::newRow("the value apart")
-            << QStringList{"--worksheet", "it_IT"} << 2 << unknown.arg("it_IT");
-        QTest::newRow("no value") << QStringList{"--worksheet"} << 2 << unknown.arg("");
+            << QStringList{"--worksheet", "it_IT"} << true << 2 << unknown.arg("it_IT");
+        QTest::newRow("no value") << QStringList{"--worksheet"} << true << 2 << unknown.arg("");
         QTest::newRow("a good value, then an unknown one")
-            << QStringList{"--worksheet=de", "--worksheet=xx"} << 2 << unknown.arg("xx");
+            << QStringList{"--worksheet=de", "--worksheet=xx"} << true << 2 << unknown.arg("xx");
         QTest::newRow("a good value apart, then no value")
-            << QStringList{"--worksheet", "de", "--worksheet"} << 2 << unknown.arg("");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << help;
-        QTest::newRow("help, short") << QStringList{"-h"} << 0 << help;
+            << QStringList{"--worksheet", "de", "--worksheet"} << true << 2 << unknown.arg("");
+        QTest::newRow("help") << QStringList{"--help"} << true << 0 << help;
+        QTest::newRow("help, short") << QStringList{"-h"} << true << 0 << help;
         QTest::newRow("a good value, then help")
-            << QStringList{"--worksheet=de", "-h"} << 0 << help;
+            << QStringList{"--worksheet=de", "-h"} << true << 0 << help;
+        QTest::newRow("an unknown option")
+            << QStringList{"--bogus"} << true << 2 << refused.arg("unknown option \"--bogus\"");
+        QTest::newRow("an unknown short option")
+            << QStringList{"-x"} << true << 2 << refused.arg("unknown option \"-x\"");
+        QTest::newRow("a positional argument") << QStringList{"--worksheet=de", "347"} << true << 2
+                                               << refused.arg("unexpected argument \"347\"");
+        QTest::newRow("an unknown option without a display")
+            << QStringList{"--bogus"} << false << 2 << refused.arg("unknown option \"--bogus\"");
+        QTest::newRow("an unknown option after Qt's and their values")
+            << QStringList{"-style", "Fusion", "--platformtheme", "none", "--bogus"} << true << 2
+            << refused.arg("unknown option \"--bogus\"");
+        QTest::newRow("Qt's option the platform does not take")
+            << QStringList{"-display", ":0"} << true << 2
+            << refused.arg("the option \"-display\" is not one the platform \"offscreen\" takes");
+        QTest::newRow("Qt's option without its value")
+            << QStringList{"--worksheet=de", "-style"} << true << 2
+            << refused.arg("the option \"-style\" needs a value");
+        QTest::newRow("the platform as an option, without a display")
+            << QStringList{"-platform", "offscreen"} << false << -1 << QString();
+        QTest::newRow("the style as an option")
+            << QStringList{"-style", "Fusion", "--worksheet", "de"} << true << -1 << QString();
+        QTest::newRow("the style with two dashes and its value joined")
+            << QStringList{"--style=Fusion", "-reverse"} << true << -1 << QString();
     }
     void option() {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
         QFETCH(int, status);
         QFETCH(QString, said);
-        const Run run = Karvel(arguments);
+        if (status < 0) {
+            QVERIFY2(WindowOpens(arguments, display), "the window did not open");
+            return;
+        }
+        const Run run = Karvel(arguments, display);
         QVERIFY2(run.finished, "it did not stop: it opened its window");
         QCOMPARE(run.status, status);
         if (status == 2) {
