@@ -21,7 +21,10 @@ public:
     bool OnStep() const { return m_state != Done && PaperMethod::IsStep(m_progress); }
     // The problem's steps in the layout's order of work, and the current one (OnStep() only).
     PaperMethod::Steps Steps() const { return WorkOut(Problem(), m_layout); }
-    PaperMethod::Step CurrentStep() const { return Steps()[std::size_t(m_progress - 1)]; }
+    PaperMethod::Step CurrentStep() const {
+        Q_ASSERT(PaperMethod::IsStep(m_progress));
+        return Steps()[std::size_t(m_progress - 1)];
+    }
 
 private:
     const RangeArray<qint32, 1, 5> &m_numbers;
