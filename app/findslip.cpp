@@ -76,16 +76,11 @@ void TKarvelf1::SlipWrongBox(QObject *Sender) {
             step = worksheetLayout.StepOfBox(k);
     const auto &follows = slipPaper->follows;
     if (std::find(follows.begin(), follows.end(), step) != follows.end()) {
+        SlipHelpLine(SlipText::Follows(), HelpCase::Unasked);
         slipReplyShown = true;
-        SlipHelpLine(SlipText::Follows(), true);
         return;
     }
-    if (std::exchange(slipReplyShown, false)) {
-        if (slipHintLine.isEmpty())
-            ClearHint();
-        else
-            laHelp->setText(HintText::EquationsWhole(slipHintLine));
-    }
+    EndSlipReply();
 }
 
 // The slip's box chosen: the learner's to type into.
@@ -96,12 +91,19 @@ void TKarvelf1::SlipBoxChosen(TEdit *box) {
     const auto k = std::size_t(StepBox[Progress]);
     givenBoxes.reset(k);
     box->setReadOnly(false);
-    if (std::exchange(slipReplyShown, false)) {
-        if (slipHintLine.isEmpty())
-            ClearHint();
-        else
-            laHelp->setText(HintText::EquationsWhole(slipHintLine));
-    }
+    EndSlipReply();
+}
+
+// The reply to a digit that only follows from the slip goes with the next click, and what F1
+// said about where the slip is stands again in its place. A reply already put away (the panel
+// clears the help line) leaves the line as it is.
+void TKarvelf1::EndSlipReply() {
+    if (!std::exchange(slipReplyShown, false))
+        return;
+    if (slipHintLine.isEmpty())
+        ClearHint();
+    else
+        SlipHelpLine(slipHintLine, HelpCase::Back);
 }
 
 // The steps still to work after the slip is mended are the cleared ones; the rest stand right.
@@ -166,8 +168,7 @@ bool TKarvelf1::SlipHint() {
         // Its box wears the hint's mark while this stands, as PaintGiven draws a given box.
         CurrentHint().namedBox = true;
     }
-    slipReplyShown = false;
-    SlipHelpLine(slipHintLine, false);
+    SlipHelpLine(slipHintLine, HelpCase::Asked);
     return true;
 }
 
@@ -217,11 +218,10 @@ bool TKarvelf1::SlipShowMe() {
     return true;
 }
 
-// A line of the find-the-slip problem on the help line, kept there while the step is the same;
-// unasked, it is said with the reply to the move.
-void TKarvelf1::SlipHelpLine(const QString &text, bool unasked) {
+// A line of the find-the-slip problem on the help line, kept there while the step is the same.
+void TKarvelf1::SlipHelpLine(const QString &text, HelpCase how) {
     CurrentHint();
-    ShowHelp(text, unasked ? HelpCase::Unasked : HelpCase::Asked, HintShown::Box);
+    ShowHelp(text, how, HintShown::Box);
 }
 
 // A worked box's digit, said as the box gets the focus, so that the worked problem can be

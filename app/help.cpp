@@ -127,6 +127,7 @@ void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
     laHelp->setText(HintText::EquationsWhole(text));
     laHelp->show();
     helpLine = shown != HintShown::Nothing ? HelpLine::Hint : HelpLine::Word;
+    slipReplyShown = false; // whatever the line held before is gone
     if (shown != HintShown::Nothing)
         hint.shown = shown;
     // An unasked word is said with the window's reply to the move that brought it.
@@ -138,6 +139,7 @@ void TKarvelf1::ShowHelp(const QString &text, HelpCase how, HintShown shown) {
 void TKarvelf1::ClearHint() {
     laHelp->setText(QString());
     helpLine = HelpLine::Empty;
+    slipReplyShown = false;
     unheardHelp.clear();
     laHelp->hide();
     UnmarkBox();

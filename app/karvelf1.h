@@ -254,7 +254,7 @@ private:
     void NameMendedSlip();
     void SlipBoxFocused(QWidget *now);
     void MendSlip();
-    void SlipHelpLine(const QString &text, bool unasked);
+    void EndSlipReply();
     int NextOwnStep(int step) const;
 
     Teaching::FindTheSlip findTheSlip;
@@ -319,9 +319,11 @@ private:
     // The help line's one writer. Asked: a hint asked for with F1, said at once. Unasked: a
     // word the drill adds to its answer to a move (a slip, the pointer to F1, a given box),
     // said with that answer. Demonstration: Show me's words, said with the rest of its reply.
+    // Back: a hint put back in its place once a passing word has gone, not said again.
     // `shown` is the stage of F1's hint the line now shows, if it shows one.
-    enum class HelpCase { Asked, Unasked, Demonstration };
+    enum class HelpCase { Asked, Unasked, Demonstration, Back };
     void ShowHelp(const QString &text, HelpCase how, HintShown shown = HintShown::Nothing);
+    void SlipHelpLine(const QString &text, HelpCase how); // app/findslip.cpp
     void ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
     void ClearHint();
     void AfterMove();
