@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -287,29 +288,57 @@ private slots:
     void fonts_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("points");
-        for (const QString &language : QStringList{QStringLiteral("en")} + TranslatedLanguages())
-            for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2 pt").arg(language).arg(points)))
-                    << language << points;
+        QTest::addColumn<QString>("face"); // empty for the default font, the design face
+        for (const QString &face : kDesktopFaces)
+            for (const QString &language :
+                 QStringList{QStringLiteral("en")} + TranslatedLanguages())
+                for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0}) {
+                    QString name = QStringLiteral("%1, %2 pt").arg(language).arg(points);
+                    const bool design = face == QLatin1String(kDesignFace);
+                    if (!design)
+                        name += QStringLiteral(", ") + face;
+                    QTest::newRow(qPrintable(name))
+                        << language << points << (design ? QString() : face);
+                }
     }
     // Every text has room and the menu shows its items, in every display and message the
     // learner meets, in every language, with the worksheet scaled as a whole to the learner's
-    // font.
+    // font, in the faces desktops give it. A face with wider or taller lines than the design
+    // face's widens the window and heightens the lines.
     void fonts() {
         QFETCH(QString, language);
         QFETCH(qreal, points);
+        QFETCH(QString, face);
+        if (!face.isEmpty() && !QFontDatabase::hasFamily(face))
+            // Not installed: the faces the build unpacked, for this row's process alone.
+            KARVEL_IN_OWN_PROCESS(
+                {{QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(KARVEL_FACES_FONTCONFIG)}});
+        if (!face.isEmpty())
+            QVERIFY2(QFontDatabase::hasFamily(face),
+                     qPrintable(face + QStringLiteral(" is neither installed nor unpacked for the "
+                                                      "tests: scripts/setup fetches its package, "
+                                                      "and configuring the build unpacks it")));
         InstallTranslations({language});
-        ApplicationFontSize font(points);
+        ApplicationFontSize font(points, face);
         Window w(147, 32);
         QVERIFY(w.ok);
+        // Where two foundries give a family, the name carries the foundry ("Nimbus Sans [urw]").
+        if (!face.isEmpty())
+            QVERIFY2(QFontInfo(w->laMsgs1->font()).family().startsWith(face),
+                     qPrintable(QFontInfo(w->laMsgs1->font()).family()));
         const double scale = points / 9.0;
         QCOMPARE(w->laMsgs1->font().pointSizeF(), points);
         QCOMPARE(w->Edit1->font().pixelSize(), int(std::lround(19 * scale)));
         const int bar = w->MainMenu1->height();
         QVERIFY(bar >= TMainMenu::BarHeight);
         QCOMPARE(w->centralWidget()->y(), bar);
-        QCOMPARE(w->centralWidget()->size(),
-                 QSize(int(std::lround(348 * scale)), int(std::lround(423 * scale))));
+        const QSize client(int(std::lround(348 * scale)), int(std::lround(423 * scale)));
+        if (face.isEmpty()) {
+            QCOMPARE(w->centralWidget()->size(), client);
+        } else {
+            QCOMPARE(w->centralWidget()->height(), client.height());
+            QVERIFY(w->centralWidget()->width() >= client.width());
+        }
         // The answer's thousands, where the language's worksheet puts it.
         const QPoint answer = language == QLatin1String("de") ? QPoint(152, 312) : QPoint(64, 320);
         QCOMPARE(w->Edit12->geometry(),
