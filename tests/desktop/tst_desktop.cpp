@@ -283,6 +283,8 @@ class TstDesktop : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every place and size asserted here is measured in the design font.
+    void initTestCase() { KARVEL_REQUIRE_DESIGN_FONT(); }
     void cleanup() { RemoveTranslations(); }
 
     void fonts_data() {
