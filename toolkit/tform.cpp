@@ -62,43 +62,24 @@ void TForm::ScaleToFont() {
     // widened to for its text scales from the width it had before.
     const QSize client(UnwidenedWidth(), QMainWindow::height() - m_barHeight);
     m_scale = to;
-    std::vector<Placement> placements;
     if (centralWidget()) {
         for (QWidget *control :
              centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (control->font().pixelSize() > 0 && control->testAttribute(Qt::WA_SetFont)) {
+            if (to != from && control->font().pixelSize() > 0 &&
+                control->testAttribute(Qt::WA_SetFont)) {
                 QFont f = control->font();
                 f.setPixelSize(rescale(f.pixelSize()));
                 control->setFont(f);
             }
-            // Edges, not sizes, are rounded, so neighbours stay as far apart as drawn.
-            const auto before =
-                std::find_if(m_placements.cbegin(), m_placements.cend(),
-                             [&](const Placement &p) { return p.control == control; });
-            // A label that grew for its text scales from the place it was given.
+            // Edges, not sizes, are rounded, so neighbours stay as far apart as drawn. A label
+            // that grew for its text scales from the place it was given.
             auto *label = qobject_cast<TLabel *>(control);
-            const QRect given = label ? label->GivenGeometry() : control->geometry();
-            const std::array<int, 4> now = Edges(given);
-            std::array<int, 4> layout, target;
-            for (std::size_t i = 0; i < now.size(); ++i) {
-                layout[i] = toLayout(now[i]);
-                // At the same scale a place nobody gave the form stays exactly where it is.
-                target[i] = to == from ? now[i] : toPixels(layout[i]);
-            }
-            // Untouched since it was placed, a button may still have grown to its caption by
-            // itself; its layout edges hold either way.
-            const QSize least = LeastSize(control);
-            if (before != m_placements.cend()) {
-                const QRect grown(before->placed.topLeft(),
-                                  before->placed.size().expandedTo(least));
-                const std::array<int, 4> placed = Edges(before->placed), edges = Edges(grown),
-                                         laid = Edges(before->layout);
-                for (std::size_t i = 0; i < now.size(); ++i)
-                    if (now[i] == placed[i] || now[i] == edges[i]) {
-                        layout[i] = laid[i];
-                        target[i] = toPixels(laid[i]);
-                    }
-            }
+            const std::array<int, 4> now =
+                Edges(label ? label->GivenGeometry() : control->geometry());
+            std::array<int, 4> target;
+            for (std::size_t i = 0; i < now.size(); ++i)
+                // At the same scale (another face) every control stays exactly where it is.
+                target[i] = to == from ? now[i] : rescale(now[i]);
             const auto [left, top, right, bottom] = target;
             // An auto-sized label has already taken the size of its text in its new font.
             if (label && label->autoSize()) {
@@ -106,16 +87,12 @@ void TForm::ScaleToFont() {
             } else if (label) {
                 label->SetGivenGeometry(QRect(left, top, right - left, bottom - top));
             } else {
+                const QSize least = LeastSize(control);
                 control->setGeometry(left, top, std::max(right - left, least.width()),
                                      std::max(bottom - top, least.height()));
             }
-            placements.push_back({control,
-                                  QRect(QPoint(layout[0], layout[1]),
-                                        QSize(layout[2] - layout[0], layout[3] - layout[1])),
-                                  label ? label->GivenGeometry() : control->geometry()});
         }
     }
-    m_placements = std::move(placements);
     auto *menu = qobject_cast<TMainMenu *>(menuWidget());
     if (menu)
         menu->FitToFont();

@@ -3,9 +3,6 @@
 #include "tmainmenu.h"
 
 #include <QMainWindow>
-#include <QPointer>
-
-#include <vector>
 
 // A top-level window whose controls live in its central widget (the client area, below the
 // menu bar). Create runs once after the form's layout is built; Resize when the window is
@@ -74,15 +71,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Where the form last put a control, in layout pixels and on the screen. A minimum size
-    // (a face's taller line) may have made the second larger than the first scaled; the next
-    // scaling starts again from the layout's own edges wherever nothing has moved them since.
-    struct Placement {
-        QPointer<QWidget> control;
-        QRect layout;
-        QRect placed;
-    };
-
     void ScaleToFont();
     // The least size a button needs for its caption in its font; a label sees to its own.
     static QSize LeastSize(const QWidget *control);
@@ -93,7 +81,6 @@ private:
     // Resizes the window to this client width, or to the width its text needs if that is more.
     void ResizeForText(int clientWidth, int height);
 
-    std::vector<Placement> m_placements;
     // The width the form last widened itself to for its text, and the width it had before: a
     // font change starts from the second while the window still has the first.
     int m_widenedWidth = -1;

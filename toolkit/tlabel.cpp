@@ -75,7 +75,10 @@ int TLabel::HeightForText() const {
 }
 
 QRect TLabel::GivenGeometry() const {
-    return m_grownTo.isValid() && geometry() == m_grownTo ? m_grownFrom : geometry();
+    // It grows in height only: a move or a new width since (a full-width line's) keeps it grown.
+    const bool grown =
+        m_grownTo.isValid() && y() == m_grownTo.y() && height() == m_grownTo.height();
+    return grown ? QRect(x(), m_grownFrom.y(), width(), m_grownFrom.height()) : geometry();
 }
 
 void TLabel::SetGivenGeometry(const QRect &given) {

@@ -24,6 +24,21 @@
 #include <cmath>
 #include <functional>
 
+// A face not installed for the machine is taken from the faces the build unpacked, in the row's
+// own process; a face in neither fails the row with the way to get it.
+#define KARVEL_WITH_FACE(face)                                                                     \
+    do {                                                                                           \
+        if (!(face).isEmpty() && !QFontDatabase::hasFamily(face))                                  \
+            KARVEL_IN_OWN_PROCESS(                                                                 \
+                {{QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(KARVEL_FACES_FONTCONFIG)}});   \
+        if (!(face).isEmpty())                                                                     \
+            QVERIFY2(QFontDatabase::hasFamily(face),                                               \
+                     qPrintable((face) + QStringLiteral(" is neither installed nor unpacked for "  \
+                                                        "the tests: scripts/setup fetches its "    \
+                                                        "package, and configuring the build "      \
+                                                        "unpacks it")));                           \
+    } while (false)
+
 namespace {
 
 // A qt6ct colour scheme file: per colour group, one colour per palette role in Qt's order.
@@ -311,15 +326,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(qreal, points);
         QFETCH(QString, face);
-        if (!face.isEmpty() && !QFontDatabase::hasFamily(face))
-            // Not installed: the faces the build unpacked, for this row's process alone.
-            KARVEL_IN_OWN_PROCESS(
-                {{QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(KARVEL_FACES_FONTCONFIG)}});
-        if (!face.isEmpty())
-            QVERIFY2(QFontDatabase::hasFamily(face),
-                     qPrintable(face + QStringLiteral(" is neither installed nor unpacked for the "
-                                                      "tests: scripts/setup fetches its package, "
-                                                      "and configuring the build unpacks it")));
+        KARVEL_WITH_FACE(face);
         InstallTranslations({language});
         ApplicationFontSize font(points, face);
         Window w(147, 32);
@@ -380,6 +387,13 @@ private slots:
         const auto hintShown = [&](const QString &state) {
             if (hints->laHelp->text().isEmpty())
                 problems << state + QStringLiteral(": no hint shown");
+            // Two lines of its own font, however tall they are in this face.
+            const int twoLines = int(std::ceil(2 * QFontMetricsF(hints->laHelp->font()).height()));
+            if (hints->laHelp->height() < twoLines)
+                problems << state + QStringLiteral(": the help line is %1 high, lower than two "
+                                                   "lines of its font (%2)")
+                                        .arg(hints->laHelp->height())
+                                        .arg(twoLines);
             for (const QString &p : TextFitProblems(*hints.w))
                 problems << state + QStringLiteral(": ") + p;
         };
@@ -463,8 +477,20 @@ private slots:
     }
 
     // A desktop whose font changes while Karvel is open: the window follows it, landing where a
-    // window opened at that font stands, and comes back to the layout when the font does.
+    // window opened at that font stands, and comes back to the layout when the font does; so
+    // too in faces whose lines make the window wider or the lines taller than the layout's.
+    void fontChangeWhileOpen_data() {
+        QTest::addColumn<QString>("face"); // empty for the default font
+        QTest::newRow("design font") << QString();
+        QTest::newRow("Liberation Mono, widened for its lines")
+            << QStringLiteral("Liberation Mono");
+        QTest::newRow("Nimbus Sans, taller lines") << QStringLiteral("Nimbus Sans");
+        QTest::newRow("Noto Sans, taller lines") << QStringLiteral("Noto Sans");
+    }
     void fontChangeWhileOpen() {
+        QFETCH(QString, face);
+        KARVEL_WITH_FACE(face);
+        ApplicationFontSize base(9, face);
         const auto geometries = [](const Window &w) {
             QList<QRect> g{QRect(QPoint(), w->size()), w->MainMenu1->geometry()};
             for (QWidget *c :
@@ -474,7 +500,7 @@ private slots:
         };
         QList<QRect> atTwelve;
         {
-            ApplicationFontSize font(12);
+            ApplicationFontSize font(12, face);
             Window w;
             QVERIFY(w.ok);
             atTwelve = geometries(w);
@@ -483,12 +509,45 @@ private slots:
         QVERIFY(w.ok);
         const QList<QRect> atNine = geometries(w);
         {
-            ApplicationFontSize font(12);
+            ApplicationFontSize font(12, face);
             QTRY_COMPARE(geometries(w), atTwelve);
             QVERIFY2(TextFitProblems(*w.w).isEmpty(),
                      qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
         }
         QTRY_COMPARE(geometries(w), atNine);
+    }
+
+    // In a face wider than the layout's, a line that gets a longer text widens the window to
+    // hold it, as far as the text needs and no further; a width the learner chose stands until
+    // the font changes again.
+    void windowMakesRoomForItsLines() {
+        InstallTranslations({QStringLiteral("de")});
+        ApplicationFontSize font(9, QStringLiteral("Liberation Mono"));
+        const auto needed = [](const Window &w) {
+            return w->laMsgs2->x() + w->laMsgs2->width() + w->ToPixels(kSomeComponentsLeftMargin);
+        };
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QVERIFY(w->centralWidget()->width() >= needed(w));
+        w.Click(w.StepBox());
+        const int widened = w->centralWidget()->width();
+        QVERIFY2(
+            widened == needed(w) || widened == needed(w) + 1,
+            qPrintable(QStringLiteral("%1 for a line that needs %2").arg(widened).arg(needed(w))));
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+
+        w->resize(300, w->height());
+        QTRY_COMPARE(w->QMainWindow::width(), 300);
+        w.Type(w.StepBox(), QStringLiteral("0"));
+        QTest::keyClick(w.StepBox(), Qt::Key_Backspace);
+        w.Type(w.StepBox(), w.StepDigit());
+        QCOMPARE(w->QMainWindow::width(), 300);
+
+        ApplicationFontSize larger(10, QStringLiteral("Liberation Mono"));
+        QTRY_VERIFY(w->centralWidget()->width() >= needed(w));
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
     }
 
     // A resize in layout pixels fits the full-width lines to the scaled window.
