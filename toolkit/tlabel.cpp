@@ -99,9 +99,13 @@ int TLabel::WidthForText() const {
         return low;
     while (heightForWidth(high) > room && high < (1 << 14))
         high *= 2;
+    // The text takes fewer lines the wider it may be: the least width that holds it.
     while (high - low > 1) {
         const int mid = (low + high) / 2;
-        (heightForWidth(mid) <= room ? high : low) = mid;
+        if (heightForWidth(mid) <= room)
+            high = mid;
+        else
+            low = mid;
     }
     return high;
 }
