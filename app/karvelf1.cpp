@@ -48,6 +48,8 @@ TKarvelf1::TKarvelf1() {
     Slip1 = layout.Slip1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
+    // The full-width lines' right margin, kept right of any line when the window widens for it.
+    SetTextMargin(kSomeComponentsLeftMargin);
     SetUpWorksheet();
     ConnectSpeech();
     ConnectHelp();

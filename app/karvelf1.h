@@ -155,6 +155,10 @@ public:
     bool HintNamedBox() const;
     bool HintGaveDigit() const;
 
+protected:
+    // app/menu.cpp: a new font may run the panel's text into its button.
+    void changeEvent(QEvent *event) override;
+
 public slots:
     // app/karvelf1.cpp
     void FormCreate(QObject *Sender);
@@ -288,6 +292,9 @@ private:
 
     // app/menu.cpp
     void BuildPanel();
+    void KeepCloseButtonBelowText();
+    static constexpr int kCloseButtonTop = 240; // as aboutpanel.ui places it
+    static constexpr int kCloseButtonGap = 4;
 
     // app/speech.cpp: what a learner without the mouse or without the screen needs besides
     // the handlers, which stay as they are: the replies spoken, and the focus kept on a control

@@ -2104,6 +2104,8 @@ class TstCampaign : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every place and size asserted here is measured in the design font.
+    void initTestCase() { KARVEL_REQUIRE_DESIGN_FONT(); }
     void init();
     void cleanup();
     void randomLearnerKeepsEveryRule_data();
