@@ -232,9 +232,7 @@ void TKarvelf1::WriteHelp(const Hints::Reply &reply) {
     case Line::Show:
         help.Show(reply.text, reply.how, reply.answer.stage != Teaching::HintStage::None);
         break;
-    case Line::ShowAgain:
-        help.ShowAgain(reply.text);
-        break;
+
     case Line::Clear:
         help.Clear();
         StopPointing(Pointer::Hint);

@@ -17,6 +17,7 @@ void HelpLine::SetUp(TLabel *line, TAnnouncer *announcer, TForm *form) {
 }
 
 void HelpLine::Show(const QString &text, Case how, bool hint) {
+    m_text = text;
     m_line->setText(HintText::EquationsWhole(text));
     m_line->show();
     m_holds = hint ? Holds::Hint : Holds::Word;
@@ -25,12 +26,8 @@ void HelpLine::Show(const QString &text, Case how, bool hint) {
         m_announcer->Say(text);
 }
 
-void HelpLine::ShowAgain(const QString &hint) {
-    if (m_holds == Holds::Hint)
-        m_line->setText(HintText::EquationsWhole(hint));
-}
-
 void HelpLine::Clear() {
+    m_text.clear();
     m_line->setText(QString());
     m_holds = Holds::Nothing;
     m_unheard.clear();

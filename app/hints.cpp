@@ -72,8 +72,7 @@ Hints::Reply Hints::Give(const QString &newProblemItem) {
         const bool namingBox = m_slipHintsGiven > 0;
         m_slipHintsGiven = namingBox ? 2 : 1;
         m_slipHintLine = namingBox ? SlipText::Box(s) : SlipText::Row(s.row);
-        m_slipReplyShown = false;
-        Reply reply = SlipLine(m_slipHintLine, false);
+        Reply reply = SlipLine(m_slipHintLine, Case::Asked);
         reply.answer.namedBox = namingBox;
         return reply;
     }
@@ -175,29 +174,26 @@ Hints::Reply Hints::AfterMove() {
 Hints::Reply Hints::AfterWrongBox(const QObject *box) {
     if (m_findSlip->Stage() != FindSlip::Phase::Finding)
         return {};
-    if (m_findSlip->Follows(m_sheet->StepOfBox(box))) {
-        m_slipReplyShown = true;
-        return SlipLine(SlipText::Follows(), true);
-    }
+    if (m_findSlip->Follows(m_sheet->StepOfBox(box)))
+        return SlipLine(SlipText::Follows(), Case::Unasked);
     return AfterSlipReply();
 }
 
 Hints::Reply Hints::AfterSlipReply() {
-    if (!std::exchange(m_slipReplyShown, false))
+    // Only this reply writes its words, so the line shows it until anything else is written.
+    if (m_help->Text() != SlipText::Follows())
         return {};
     if (m_slipHintLine.isEmpty()) {
         Unmark();
         return {Line::Clear, {}, Case::Asked, {}, false};
     }
-    return {Line::ShowAgain, m_slipHintLine, Case::Asked, {}, false};
+    return SlipLine(m_slipHintLine, Case::Back);
 }
 
-// A line of the find-the-slip problem on the help line, kept there while the step is the same;
-// unasked, it is said with the reply to the move.
-Hints::Reply Hints::SlipLine(const QString &text, bool unasked) {
+// A line of the find-the-slip problem on the help line, kept there while the step is the same.
+Hints::Reply Hints::SlipLine(const QString &text, Case how) {
     Current();
-    return Show(text, unasked ? Case::Unasked : Case::Asked, HintStage::Box,
-                {HintStage::Box, false, false});
+    return Show(text, how, HintStage::Box, {HintStage::Box, false, false});
 }
 
 bool Hints::NamesSlipBox() const {
@@ -216,5 +212,4 @@ void Hints::NewProblem() {
     m_hint = StepHint();
     m_slipHintsGiven = 0;
     m_slipHintLine.clear();
-    m_slipReplyShown = false;
 }

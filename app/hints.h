@@ -24,7 +24,7 @@ class Hints {
 public:
     // What the help line is to do, and what the hint gave away.
     struct Reply {
-        enum class Line { Keep, Show, ShowAgain, Clear };
+        enum class Line { Keep, Show, Clear };
         Line line = Line::Keep;
         QString text;
         HelpLine::Case how = HelpLine::Case::Asked;
@@ -52,7 +52,9 @@ public:
     // the learner is on its trail, and is told to look before it.
     Reply AfterWrongBox(const QObject *box);
     // The slip's box chosen, or any other box clicked: the reply that a digit only follows from
-    // the slip is put away, and the line says what F1 last said of the slip.
+    // the slip, while the line still shows it, goes, and what F1 said about where the slip is
+    // stands again in its place. A reply already put away (the panel clears the help line)
+    // leaves the line as it is.
     Reply AfterSlipReply();
     // F1 has named the slip's box, and the line still says so: the box wears the hint's mark.
     bool NamesSlipBox() const;
@@ -74,7 +76,7 @@ private:
     Reply ShowSlip(const PaperMethod::Step &s, const QString &entry, bool unasked);
     Reply Show(const QString &text, HelpLine::Case how, Teaching::HintStage stage,
                Teaching::HintAnswer answer = {});
-    Reply SlipLine(const QString &text, bool unasked);
+    Reply SlipLine(const QString &text, HelpLine::Case how);
 
     const ExerciseView *m_exercise = nullptr;
     const Sheet *m_sheet = nullptr;
@@ -83,7 +85,6 @@ private:
     const FindSlip *m_findSlip = nullptr;
     StepHint m_hint;
     QPointer<TEdit> m_markedBox;
-    int m_slipHintsGiven = 0;      // F1 said the row (1), then the column (2)
-    QString m_slipHintLine;        // what F1 last said about where the slip is
-    bool m_slipReplyShown = false; // the help line says a digit only follows from the slip
+    int m_slipHintsGiven = 0; // F1 said the row (1), then the column (2)
+    QString m_slipHintLine;   // what F1 last said about where the slip is
 };

@@ -51,6 +51,8 @@ TKarvelf1::TKarvelf1() {
     Slip1 = layout.Slip1;
     Panel1 = layout.Panel1;
     Panel2 = layout.Panel2;
+    // The full-width lines' right margin, kept right of any line when the window widens for it.
+    SetTextMargin(kSomeComponentsLeftMargin);
     // Before the form scales to the learner's font: the sheet places its boxes in layout pixels.
     sheet.SetUp(WorksheetInForce(),
                 {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11,

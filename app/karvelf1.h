@@ -135,6 +135,10 @@ public:
     // Open exactly when Memo1's own visible flag is set; a panel not yet built is closed.
     bool PanelOpen() const;
 
+protected:
+    // app/menu.cpp: a new font may run the panel's text into its button.
+    void changeEvent(QEvent *event) override;
+
 public slots:
     // app/karvelf1.cpp
     void FormCreate(QObject *Sender);
@@ -178,6 +182,9 @@ private:
 
     // app/menu.cpp
     void BuildPanel();
+    void KeepCloseButtonBelowText();
+    static constexpr int kCloseButtonTop = 240; // as aboutpanel.ui places it
+    static constexpr int kCloseButtonGap = 4;
 
     // app/events.cpp: the glue. Each move of the learner's is bound in the layout to the
     // drill's handler and connected once more, to one of these, which notes it in the record

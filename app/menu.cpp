@@ -3,6 +3,11 @@
 #include "controls.h"
 #include "ui_aboutpanel.h"
 
+#include <QEvent>
+#include <QTextCursor>
+
+#include <algorithm>
+
 void TKarvelf1::GotoAboutDisplay() {
     for (int k = 1; k <= 15; ++k)
         EditBox(k)->hide();
@@ -11,6 +16,28 @@ void TKarvelf1::GotoAboutDisplay() {
     sheet.ShowMarks(false);
     Memo1->show();
     buCloseAbout->show();
+    KeepCloseButtonBelowText();
+}
+
+// The button lies over the memo's blank lines, where the layout puts it. In a face with taller
+// or wider lines the memo's text runs further down: when the panel opens and when the font
+// changes, the button then stands just below it. A learner's resize leaves it where it is.
+void TKarvelf1::changeEvent(QEvent *event) {
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        KeepCloseButtonBelowText();
+}
+
+void TKarvelf1::KeepCloseButtonBelowText() {
+    if (!PanelOpen() || WidthIsLearners())
+        return;
+    QTextCursor end(Memo1->document());
+    end.movePosition(QTextCursor::End);
+    const int textBottom =
+        Memo1->viewport()->mapTo(centralWidget(), Memo1->cursorRect(end).bottomLeft()).y();
+    const int top = std::max(ToPixels(kCloseButtonTop), textBottom + 1 + ToPixels(kCloseButtonGap));
+    if (buCloseAbout->y() != top)
+        buCloseAbout->move(buCloseAbout->x(), top);
 }
 
 void TKarvelf1::LeaveAboutDisplay() {

@@ -15,6 +15,13 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+// The desktops' own sans-serif faces the window is checked in: the one it is designed in first,
+// then Liberation's two, KDE Plasma's, GNOME's and the one ghostscript brings.
+inline const QStringList kDesktopFaces{
+    QStringLiteral("DejaVu Sans"),     QStringLiteral("Liberation Sans"),
+    QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans"),
+    QStringLiteral("Cantarell"),       QStringLiteral("Nimbus Sans")};
+
 namespace fit {
 
 inline QString Name(const QWidget *w) {
@@ -210,12 +217,16 @@ inline QStringList TextFitProblems(TKarvelf1 &w) {
     return problems;
 }
 
-// The application's font at another point size for the life of a test, as a desktop sets it.
+// The application's font at another point size, and in another face if one is given, for the
+// life of a test, as a desktop sets it.
 class ApplicationFontSize {
 public:
-    explicit ApplicationFontSize(qreal points) : m_saved(QApplication::font()) {
+    explicit ApplicationFontSize(qreal points, const QString &face = QString())
+        : m_saved(QApplication::font()) {
         QFont f = m_saved;
         f.setPointSizeF(points);
+        if (!face.isEmpty())
+            f.setFamilies({face});
         QApplication::setFont(f);
     }
     ~ApplicationFontSize() { QApplication::setFont(m_saved); }

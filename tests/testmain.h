@@ -2,6 +2,8 @@
 
 #include "application.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QList>
 #include <QPair>
 #include <QProcess>
@@ -59,6 +61,34 @@ inline void RunRowInOwnProcess(const Environment &settings) {
         rowPassed = rowPassed || (line.startsWith(QLatin1String("PASS")) && line.endsWith(passed));
     QVERIFY2(rowPassed, qPrintable(output));
 }
+
+// The font the window is designed in. Tests of its exact pixels measure them in it, and on a
+// machine whose default sans-serif is another face they say so, once, instead of failing on
+// every place and size.
+inline constexpr char kDesignFace[] = "DejaVu Sans";
+inline constexpr int kDesignPoints = 9;
+
+// Empty at the design font; else the sentence that says which font the pixels are measured in.
+inline QString DesignFontMissing() {
+    const QFontInfo in(QApplication::font());
+    if (in.family() == QLatin1String(kDesignFace) && in.pointSize() == kDesignPoints)
+        return QString();
+    return QStringLiteral("the default font is %1 %2 pt and these pixels are measured in it, but "
+                          "this machine's default sans-serif is %3 %4 pt: install "
+                          "fonts-dejavu-core (scripts/setup does)")
+        .arg(QLatin1String(kDesignFace))
+        .arg(kDesignPoints)
+        .arg(in.family())
+        .arg(in.pointSize());
+}
+
+// In initTestCase of a test program that asserts the design font's pixels. A row in its own
+// process runs with the font settings its row gives.
+#define KARVEL_REQUIRE_DESIGN_FONT()                                                               \
+    do {                                                                                           \
+        if (qEnvironmentVariableIsEmpty(kOwnProcessRow))                                           \
+            QVERIFY2(DesignFontMissing().isEmpty(), qPrintable(DesignFontMissing()));              \
+    } while (false)
 
 // Runs the rest of the test function in the row's own process, with these settings.
 #define KARVEL_IN_OWN_PROCESS(...)                                                                 \

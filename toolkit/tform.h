@@ -16,6 +16,13 @@
 // proportions and every text has room at any size. The program itself keeps working in layout
 // pixels: the geometry calls of controls.h and the form's width() take and give them, so
 // handlers never see the scale.
+//
+// Scaling follows the font's size, not its face: a face with taller lines or wider letters than
+// the layout's would still cut its texts. So controls keep at least the height their own font's
+// line needs (TLabel, TButton), and when the form is first shown, whenever its font changes
+// and whenever a line gets a text wider than the window, it is at least as wide as its widest
+// line of text plus the text margin. A learner may still make it narrower by hand; the form
+// then widens itself again only at the next change of font.
 class TForm : public QMainWindow {
     Q_OBJECT
     // The stored layout's place on the screen (the frame's top-left corner).
@@ -32,6 +39,15 @@ public:
     void DoCreate();
 
     void setPosition(const QPoint &topLeft) { move(topLeft); }
+
+    // The room, in layout pixels, the form keeps right of its widest line of text.
+    void SetTextMargin(int layoutPixels) { m_textMargin = layoutPixels; }
+    // Widens the window if a line of text no longer fits it; a label calls it for a new text
+    // and as it shows.
+    void KeepRoomForText();
+    // Whether the window has a width the learner gave it (or the window manager), not the
+    // width the form chose for its layout, font and texts.
+    bool WidthIsLearners() const { return m_learnersWidth; }
 
     // Screen pixels per layout pixel; exactly 1 at the layout's own font.
     double Scale() const { return m_scale; }
@@ -52,10 +68,27 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ScaleToFont();
+    // The least size a button needs for its caption in its font; a label sees to its own.
+    static QSize LeastSize(const QWidget *control);
+    // The client width the form's widest line of text needs, in screen pixels.
+    int WidthForText() const;
+    // The window's width, or the one it had before it last widened itself for its text.
+    int UnwidenedWidth() const;
+    // Resizes the window to this client width, or to the width its text needs if that is more.
+    void ResizeForText(int clientWidth, int height);
 
+    // The width the form last widened itself to for its text, and the width it had before: a
+    // font change starts from the second while the window still has the first.
+    int m_widenedWidth = -1;
+    int m_unwidenedWidth = -1;
+    int m_askedWidth = -1;
+    bool m_learnersWidth = false;
+    int m_textMargin = 0;
+    bool m_shown = false;
     double m_scale = 1.0;
     int m_barHeight = TMainMenu::BarHeight;
     bool m_created = false;

@@ -44,6 +44,9 @@ grep -qw qt6-translations-l10n <<<"$(field Recommends)" ||
   fail "Recommends lacks qt6-translations-l10n"
 grep -qw qt6-wayland <<<"$(field Recommends)" ||
   fail "Recommends lacks qt6-wayland, so a Wayland desktop would need an X server"
+# The face the window is designed in, which Liberation alone keeps out of a fresh machine.
+grep -qw fonts-dejavu-core <<<"$(field Recommends)" ||
+  fail "Recommends lacks fonts-dejavu-core, so a fresh machine would show Liberation Mono"
 # A development package would drag headers and a compiler onto a learner's machine.
 if grep -q -- '-dev$' <<<"$dependedOn"; then
   fail "Depends names a development package"

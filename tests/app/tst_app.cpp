@@ -64,6 +64,8 @@ class TstApp : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every place and size asserted here is measured in the design font.
+    void initTestCase() { KARVEL_REQUIRE_DESIGN_FONT(); }
     void cleanup() { ChooseWorksheet(nullptr); }
 
     void startUp() {

@@ -385,6 +385,57 @@ private slots:
                  qPrintable(w->Announcer->LastSaid()));
     }
 
+    // The reply to a digit that only follows from the slip, put away with the help line when
+    // the panel opens, stays away once it closes: the next click, on a right digit's box or on
+    // the slip's, brings back neither it nor F1's row, and the help line shows whenever it holds
+    // a text and only then. F1 and the reply go on as before.
+    void replyPutAwayByThePanel_data() {
+        QTest::addColumn<bool>("byItsButton"); // the panel closed by its own button
+        QTest::addColumn<int>("box");          // the box clicked once it is closed
+        QTest::newRow("closed from the menu, then a right digit") << false << 6;
+        QTest::newRow("closed by its button, then a right digit") << true << 6;
+        QTest::newRow("closed from the menu, then the slip's box") << false << 7;
+    }
+    void replyPutAwayByThePanel() {
+        QFETCH(bool, byItsButton);
+        QFETCH(int, box);
+        Window w(139, 37);
+        QVERIFY(w.ok);
+        FindTheSlipIn147x32(w);
+        const QString row = QStringLiteral("The slip is in the first row.");
+        w.PressF1();
+        QCOMPARE(w.HelpText(), row);
+        w.Click(w->Edit14);
+        QCOMPARE(w.HelpText(), kFollows);
+        w.Menu(w->About1);
+        QVERIFY(w->Memo1->isVisible());
+        QVERIFY(w->laHelp->isHidden() && w.HelpText().isEmpty());
+        if (byItsButton)
+            w.Click(w->buCloseAbout);
+        else
+            w.Menu(w->About1);
+        QVERIFY(w->Memo1->isHidden() && w->Edit14->isVisible());
+        w.Click(w->EditBox(box));
+        QCOMPARE(w.HelpText(), QString());
+        QVERIFY(w->laHelp->isHidden());
+        const auto shows = [&](const QString &text) {
+            return w.HelpText() == text && w->laHelp->isVisible();
+        };
+        if (box == 7) {
+            QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
+            w.Type(w->Edit7, QStringLiteral("9"));
+            QVERIFY2(shows(kNamed), qPrintable(w.HelpText()));
+            return;
+        }
+        w.Click(w->Edit13);
+        QVERIFY2(shows(kFollows), qPrintable(w.HelpText()));
+        w.Click(w->Edit8);
+        QVERIFY2(shows(row), qPrintable(w.HelpText()));
+        w.PressF1();
+        QVERIFY2(shows(QStringLiteral("The slip is in the tens of the first row.")),
+                 qPrintable(w.HelpText()));
+    }
+
     // F2 writes the right digit in the slip's box, marked and given, at no gain, whether the box
     // was chosen or not; the drill goes on from the first digit cleared. Pressed again, it works
     // the cleared digits one by one.

@@ -69,6 +69,8 @@ class TstTwin : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every place and size asserted here is measured in the design font.
+    void initTestCase() { KARVEL_REQUIRE_DESIGN_FONT(); }
     void init() {
         karvel = std::make_unique<Window>(kTwinMultiplicand, kTwinMultiplier);
         QVERIFY(karvel->ok);

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLibraryInfo>
 #include <QProcess>
@@ -25,6 +26,21 @@
 #include <functional>
 #include <set>
 #include <tuple>
+
+// A face not installed for the machine is taken from the faces the build unpacked, in the row's
+// own process; a face in neither fails the row with the way to get it.
+#define KARVEL_WITH_FACE(face)                                                                     \
+    do {                                                                                           \
+        if (!(face).isEmpty() && !QFontDatabase::hasFamily(face))                                  \
+            KARVEL_IN_OWN_PROCESS(                                                                 \
+                {{QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(KARVEL_FACES_FONTCONFIG)}});   \
+        if (!(face).isEmpty())                                                                     \
+            QVERIFY2(QFontDatabase::hasFamily(face),                                               \
+                     qPrintable((face) + QStringLiteral(" is neither installed nor unpacked for "  \
+                                                        "the tests: scripts/setup fetches its "    \
+                                                        "package, and configuring the build "      \
+                                                        "unpacks it")));                           \
+    } while (false)
 
 namespace {
 
@@ -389,34 +405,56 @@ class TstDesktop : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every place and size asserted here is measured in the design font.
+    void initTestCase() { KARVEL_REQUIRE_DESIGN_FONT(); }
     void cleanup() { RemoveTranslations(); }
 
     void fonts_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("points");
-        for (const QString &language : QStringList{QStringLiteral("en")} + TranslatedLanguages())
-            for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2 pt").arg(language).arg(points)))
-                    << language << points;
+        QTest::addColumn<QString>("face"); // empty for the default font, the design face
+        for (const QString &face : kDesktopFaces)
+            for (const QString &language :
+                 QStringList{QStringLiteral("en")} + TranslatedLanguages())
+                for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0}) {
+                    QString name = QStringLiteral("%1, %2 pt").arg(language).arg(points);
+                    const bool design = face == QLatin1String(kDesignFace);
+                    if (!design)
+                        name += QStringLiteral(", ") + face;
+                    QTest::newRow(qPrintable(name))
+                        << language << points << (design ? QString() : face);
+                }
     }
     // Every text has room and the menu shows its items, in every display and message the
     // learner meets, in every language, with the worksheet scaled as a whole to the learner's
-    // font.
+    // font, in the faces desktops give it. A face with wider or taller lines than the design
+    // face's widens the window and heightens the lines.
     void fonts() {
         QFETCH(QString, language);
         QFETCH(qreal, points);
+        QFETCH(QString, face);
+        KARVEL_WITH_FACE(face);
         InstallTranslations({language});
-        ApplicationFontSize font(points);
+        ApplicationFontSize font(points, face);
         Window w(147, 32);
         QVERIFY(w.ok);
+        // Where two foundries give a family, the name carries the foundry ("Nimbus Sans [urw]").
+        if (!face.isEmpty())
+            QVERIFY2(QFontInfo(w->laMsgs1->font()).family().startsWith(face),
+                     qPrintable(QFontInfo(w->laMsgs1->font()).family()));
         const double scale = points / 9.0;
         QCOMPARE(w->laMsgs1->font().pointSizeF(), points);
         QCOMPARE(w->Edit1->font().pixelSize(), int(std::lround(19 * scale)));
         const int bar = w->MainMenu1->height();
         QVERIFY(bar >= TMainMenu::BarHeight);
         QCOMPARE(w->centralWidget()->y(), bar);
-        QCOMPARE(w->centralWidget()->size(),
-                 QSize(int(std::lround(348 * scale)), int(std::lround(423 * scale))));
+        const QSize client(int(std::lround(348 * scale)), int(std::lround(423 * scale)));
+        if (face.isEmpty()) {
+            QCOMPARE(w->centralWidget()->size(), client);
+        } else {
+            QCOMPARE(w->centralWidget()->height(), client.height());
+            QVERIFY(w->centralWidget()->width() >= client.width());
+        }
         // The answer's thousands, where the language's worksheet puts it.
         const QPoint answer = language == QLatin1String("de") ? QPoint(152, 312) : QPoint(64, 320);
         QCOMPARE(w->Edit12->geometry(),
@@ -456,6 +494,13 @@ private slots:
         const auto hintShown = [&](const QString &state) {
             if (hints->laHelp->text().isEmpty())
                 problems << state + QStringLiteral(": no hint shown");
+            // Two lines of its own font, however tall they are in this face.
+            const int twoLines = int(std::ceil(2 * QFontMetricsF(hints->laHelp->font()).height()));
+            if (hints->laHelp->height() < twoLines)
+                problems << state + QStringLiteral(": the help line is %1 high, lower than two "
+                                                   "lines of its font (%2)")
+                                        .arg(hints->laHelp->height())
+                                        .arg(twoLines);
             for (const QString &p : TextFitProblems(*hints.w))
                 problems << state + QStringLiteral(": ") + p;
         };
@@ -619,8 +664,20 @@ private slots:
     }
 
     // A desktop whose font changes while Karvel is open: the window follows it, landing where a
-    // window opened at that font stands, and comes back to the layout when the font does.
+    // window opened at that font stands, and comes back to the layout when the font does; so
+    // too in faces whose lines make the window wider or the lines taller than the layout's.
+    void fontChangeWhileOpen_data() {
+        QTest::addColumn<QString>("face"); // empty for the default font
+        QTest::newRow("design font") << QString();
+        QTest::newRow("Liberation Mono, widened for its lines")
+            << QStringLiteral("Liberation Mono");
+        QTest::newRow("Nimbus Sans, taller lines") << QStringLiteral("Nimbus Sans");
+        QTest::newRow("Noto Sans, taller lines") << QStringLiteral("Noto Sans");
+    }
     void fontChangeWhileOpen() {
+        QFETCH(QString, face);
+        KARVEL_WITH_FACE(face);
+        ApplicationFontSize base(9, face);
         const auto geometries = [](const Window &w) {
             QList<QRect> g{QRect(QPoint(), w->size()), w->MainMenu1->geometry()};
             for (QWidget *c :
@@ -630,7 +687,7 @@ private slots:
         };
         QList<QRect> atTwelve;
         {
-            ApplicationFontSize font(12);
+            ApplicationFontSize font(12, face);
             Window w;
             QVERIFY(w.ok);
             atTwelve = geometries(w);
@@ -639,12 +696,45 @@ private slots:
         QVERIFY(w.ok);
         const QList<QRect> atNine = geometries(w);
         {
-            ApplicationFontSize font(12);
+            ApplicationFontSize font(12, face);
             QTRY_COMPARE(geometries(w), atTwelve);
             QVERIFY2(TextFitProblems(*w.w).isEmpty(),
                      qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
         }
         QTRY_COMPARE(geometries(w), atNine);
+    }
+
+    // In a face wider than the layout's, a line that gets a longer text widens the window to
+    // hold it, as far as the text needs and no further; a width the learner chose stands until
+    // the font changes again.
+    void windowMakesRoomForItsLines() {
+        InstallTranslations({QStringLiteral("de")});
+        ApplicationFontSize font(9, QStringLiteral("Liberation Mono"));
+        const auto needed = [](const Window &w) {
+            return w->laMsgs2->x() + w->laMsgs2->width() + w->ToPixels(kSomeComponentsLeftMargin);
+        };
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QVERIFY(w->centralWidget()->width() >= needed(w));
+        w.Click(w.StepBox());
+        const int widened = w->centralWidget()->width();
+        QVERIFY2(
+            widened == needed(w) || widened == needed(w) + 1,
+            qPrintable(QStringLiteral("%1 for a line that needs %2").arg(widened).arg(needed(w))));
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
+
+        w->resize(300, w->height());
+        QTRY_COMPARE(w->QMainWindow::width(), 300);
+        w.Type(w.StepBox(), QStringLiteral("0"));
+        QTest::keyClick(w.StepBox(), Qt::Key_Backspace);
+        w.Type(w.StepBox(), w.StepDigit());
+        QCOMPARE(w->QMainWindow::width(), 300);
+
+        ApplicationFontSize larger(10, QStringLiteral("Liberation Mono"));
+        QTRY_VERIFY(w->centralWidget()->width() >= needed(w));
+        QVERIFY2(TextFitProblems(*w.w).isEmpty(),
+                 qPrintable(TextFitProblems(*w.w).join(QLatin1Char('\n'))));
     }
 
     // A resize in layout pixels fits the full-width lines to the scaled window.

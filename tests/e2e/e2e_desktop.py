@@ -18,7 +18,8 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import SILVER, Failure, Session, poll, raise_on_signals  # noqa: E402
+from karvel_session import (DESIGN_FACE, SILVER, Failure, Session, design_face_missing,  # noqa: E402
+                           poll, raise_on_signals)
 from karvel_window import BOX_NAMES, GERMAN_BOX_NAMES, WAIT, WINDOW, Checks, Window  # noqa: E402
 
 POINTS = 12
@@ -54,6 +55,9 @@ def main(argv):
     raise_on_signals()
     if not os.path.exists(SCHEME):
         print(f"e2e_desktop: {SCHEME} is missing; scripts/setup installs qt6ct", file=sys.stderr)
+        return 1
+    if missing := design_face_missing(DESIGN_FACE, POINTS):
+        print(f"FAIL  {missing}", flush=True)
         return 1
     config = tempfile.mkdtemp(prefix="karvel-qt6ct-")
     session = Session(argv[1], env={"QT_QPA_PLATFORMTHEME": "qt6ct",

@@ -18,7 +18,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from karvel_session import GREY, SILVER, WHITE, Failure, Session, raise_on_signals  # noqa: E402
+from karvel_session import (GREY, SILVER, WHITE, Failure, Session, design_face_missing,  # noqa: E402
+                           raise_on_signals)
 from karvel_window import (ANSWER_BOXES, BOX_NAMES, COMPLETED, NEW_PROBLEM,  # noqa: E402
                            RIGHT_BOX, RIGHT_DIGIT, STEP_BOXES, VERSION, WINDOW, WRONG_BOX,
                            WRONG_DIGIT, Checks, Window, expected_digits)
@@ -249,6 +250,9 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     raise_on_signals()
+    if missing := design_face_missing():
+        print(f"FAIL  {missing}", flush=True)
+        return 1
     checks = Checks()
     session = Session(argv[1])
     try:

@@ -32,6 +32,22 @@ WHITE = (255, 255, 255)
 GREY = (128, 128, 128)
 
 
+# The face the window is designed in; the checks of its exact pixels measure them in it.
+DESIGN_FACE = "DejaVu Sans"
+
+
+def design_face_missing(pattern="sans-serif", points=9):
+    """None where fontconfig answers the pattern with the design face, else the one sentence
+    that says which font the pixels are measured in."""
+    answer = subprocess.run(["fc-match", "-f", "%{family[0]}", pattern],
+                            capture_output=True, text=True, check=False).stdout.strip()
+    if answer == DESIGN_FACE:
+        return None
+    return (f"the window's font is {DESIGN_FACE} {points} pt and these pixels are measured in it, "
+            f"but this machine's fontconfig gives {answer or 'no font'} for {pattern}: install "
+            "fonts-dejavu-core (scripts/setup does)")
+
+
 class Failure(Exception):
     """The program or its surroundings did not do what the test needs; the text says why."""
 

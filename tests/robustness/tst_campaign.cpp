@@ -7,7 +7,8 @@
 // The normal suite runs a fixed seed for a bounded number of actions. For a long soak:
 //   KARVEL_SOAK_SEED=<number> KARVEL_SOAK_ACTIONS=<count> tst_campaign
 // A failure names the seed, the action's index and the actions before it; the same seed and
-// the index plus one as the count replay it.
+// the index plus one as the count replay it, on any machine at any load: nothing the campaign
+// does depends on the clock (see OffTheClock).
 //
 // Qt Test ends a test function after five minutes. With KARVEL_SOAK_ACTIONS given, the limit is
 // five minutes plus 100 ms an action instead (an action takes about 2 ms in the sanitizer build
@@ -694,6 +695,35 @@ struct Coverage {
     qint64 slipProblems = 0, slipUnasked = 0, followsClicked = 0, slipsMended = 0, slipsShown = 0;
 };
 
+// On the campaign's road Qt lets the clock decide twice, and a long run would not replay from
+// its seed if it did: a line edit (and the memo) takes a press near the spot of a double click,
+// within the double-click interval of 400 ms on the clock, for a triple click, which selects all
+// of its text; a widget with a tooltip brings it up once the pointer has rested on it for 700 ms.
+// Everything else the campaign does is timed by its own events. While it runs no press is near
+// enough to a double click to make a triple click (nearer than the drag distance, here none),
+// and no tooltip comes up, so that each action does the same on an idle machine and a busy one.
+// A run also starts with an empty clipboard, not with what an earlier row copied.
+class OffTheClock : public QObject {
+public:
+    OffTheClock() : m_startDragDistance(QApplication::startDragDistance()) {
+        QApplication::setStartDragDistance(0);
+        qApp->installEventFilter(this);
+        QGuiApplication::clipboard()->clear();
+    }
+    ~OffTheClock() override {
+        qApp->removeEventFilter(this);
+        QApplication::setStartDragDistance(m_startDragDistance);
+    }
+    OffTheClock(const OffTheClock &) = delete;
+    OffTheClock &operator=(const OffTheClock &) = delete;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::ToolTip; }
+
+private:
+    int m_startDragDistance;
+};
+
 class Campaign {
 public:
     explicit Campaign(quint64 seed) : m_seed(seed), m_rng(seed), m_problems(seed ^ 0x5eedULL) {}
@@ -844,6 +874,7 @@ bool Campaign::OnScreen() const {
 
 QString Campaign::Run(qint64 count) {
     ScopedRandomSource problems(&m_problems);
+    const OffTheClock offTheClock;
     if (QString fault = StartWindow(); !fault.isEmpty())
         return fault;
     if (QString fault = RulesFault(); !fault.isEmpty())
@@ -1910,11 +1941,17 @@ void Campaign::Count(const Before &b, const Outcome &o) {
     const TKarvelf1 *w = W();
     Coverage &c = m_coverage;
     ++c.actions;
-    if (o.kind == Kind::Click && o.what.contains(QStringLiteral("on Edit")))
+    // What could not reach the window (outside it, or with the window off the screen) did nothing.
+    const bool done = !o.what.endsWith(QStringLiteral("not done"));
+    // A click that landed on an answer box, double or not, as against the problem's boxes or an
+    // accessibility action.
+    static const QRegularExpression onBox(QStringLiteral("click .* on Edit([0-9]+)$"));
+    if (const QRegularExpressionMatch m = onBox.match(o.what);
+        m.hasMatch() && m.captured(1).toInt() >= 6)
         ++c.answerClicks;
-    if (o.what.startsWith(QStringLiteral("double")))
+    if (o.what.startsWith(QStringLiteral("double")) && done)
         ++c.doubleClicks;
-    if (o.kind == Kind::Key)
+    if (o.kind == Kind::Key && done)
         ++c.keys;
     if (o.kind == Kind::Click && o.what.startsWith(QStringLiteral("control character")))
         ++c.keyClicks;
@@ -1993,7 +2030,7 @@ void Campaign::Count(const Before &b, const Outcome &o) {
         ++c.digitForNothing;
     if (o.selectsAll && o.focus)
         ++c.fixSelected;
-    if (o.kind == Kind::Show) {
+    if (o.kind == Kind::Show && done) {
         if (o.ignored)
             ++c.showIgnored;
         else if (o.given)
@@ -2067,6 +2104,8 @@ class TstCampaign : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every place and size asserted here is measured in the design font.
+    void initTestCase() { KARVEL_REQUIRE_DESIGN_FONT(); }
     void init();
     void cleanup();
     void randomLearnerKeepsEveryRule_data();

@@ -563,10 +563,11 @@ private slots:
         automatic.setText(longText);
         QCOMPARE(fixed.width(), 40);
         QVERIFY(automatic.width() >= automatic.fontMetrics().horizontalAdvance(longText));
-        const int plainWidth = automatic.width();
+        // The bold text's own width, whatever the face makes of bold.
         automatic.setBold(true);
         QVERIFY(automatic.bold());
-        QVERIFY(automatic.width() > plainWidth);
+        QCOMPARE(automatic.size(), automatic.sizeHint());
+        QVERIFY(automatic.width() >= automatic.fontMetrics().horizontalAdvance(longText));
     }
 
     void createFormSetsReferenceFirstThenRunsCreate() {
