@@ -413,7 +413,13 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("points");
         QTest::addColumn<QString>("face"); // empty for the default font, the design face
-        for (const QString &face : kDesktopFaces)
+        // The walk is long in each face; the test runner gives each face a run of its own.
+        QStringList faces = kDesktopFaces;
+        if (qEnvironmentVariableIsSet("KARVEL_FIT_FACES"))
+            faces = qEnvironmentVariable("KARVEL_FIT_FACES").split(QLatin1Char(','));
+        for (const QString &face : faces) {
+            QVERIFY2(kDesktopFaces.contains(face),
+                     qPrintable(face + QStringLiteral(" is no face of the walk")));
             for (const QString &language :
                  QStringList{QStringLiteral("en")} + TranslatedLanguages())
                 for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0, 14.0}) {
@@ -424,6 +430,7 @@ private slots:
                     QTest::newRow(qPrintable(name))
                         << language << points << (design ? QString() : face);
                 }
+        }
     }
     // Every text has room and the menu shows its items, in every display and message the
     // learner meets, in every language, with the worksheet scaled as a whole to the learner's
