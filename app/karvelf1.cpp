@@ -2,7 +2,10 @@
 
 #include "controls.h"
 #include "random.h"
+#include "tannouncer.h"
 #include "ui_karvelf1.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <array>
@@ -50,17 +53,29 @@ TKarvelf1::TKarvelf1() {
     Panel2 = layout.Panel2;
     // The full-width lines' right margin, kept right of any line when the window widens for it.
     SetTextMargin(kSomeComponentsLeftMargin);
-    SetUpWorksheet();
-    ConnectSpeech();
-    ConnectHelp();
+    // Before the form scales to the learner's font: the sheet places its boxes in layout pixels.
+    sheet.SetUp(WorksheetInForce(),
+                {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11,
+                 Edit12, Edit13, Edit14, Edit15},
+                Label6, Panel1, Panel2, centralWidget());
+    pointing.SetUp(&exercise, &sheet, this);
+    showMe.SetUp(&exercise, &sheet, &pointing, &hints);
+    findSlip.SetUp(&exercise, &sheet);
+    hints.SetUp(&exercise, &sheet, &help, &record, &findSlip);
+    Announcer = new TAnnouncer(centralWidget());
+    speech.SetUp(Announcer, {laMsgs1, laMsgs2, LabelScore}, this, Edit1, MainMenu1);
+    help.SetUp(laHelp, Announcer, this);
     ConnectEvents();
 }
 
+// The focus still moves while the window's controls are destroyed; by then the window has
+// stopped following it.
+TKarvelf1::~TKarvelf1() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 TEdit *TKarvelf1::EditBox(int k) const {
-    const std::array<TEdit *, 15> boxes{Edit1, Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7, Edit8,
-                                        Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15};
-    Q_ASSERT(k >= 1 && k <= 15);
-    return boxes[k - 1];
+    return sheet.Box(k);
 }
 
 void TKarvelf1::FormCreate(QObject *) {

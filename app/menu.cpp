@@ -13,8 +13,7 @@ void TKarvelf1::GotoAboutDisplay() {
         EditBox(k)->hide();
     Panel1->hide();
     Panel2->hide();
-    if (laShiftMark)
-        laShiftMark->hide();
+    sheet.ShowMarks(false);
     Memo1->show();
     buCloseAbout->show();
     KeepCloseButtonBelowText();
@@ -51,9 +50,8 @@ void TKarvelf1::LeaveAboutDisplay() {
         EditBox(k)->show();
     Panel1->show();
     Panel2->show();
-    if (laShiftMark)
-        laShiftMark->show();
-    PlaceCarries();
+    sheet.ShowMarks(true);
+    pointing.PlaceCarries(PanelOpen());
 }
 
 void TKarvelf1::NewProblem1Click() {

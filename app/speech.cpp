@@ -1,105 +1,110 @@
-#include "karvelf1.h"
+#include "speech.h"
+
+#include "tannouncer.h"
+#include "tedit.h"
+#include "tlabel.h"
+#include "tmainmenu.h"
+#include "tmemo.h"
 
 #include <QApplication>
-#include <QStringList>
 
-#include <utility>
-
-// A reply is built from the lines the window shows, in their order on the screen, so it says
-// exactly what a sighted learner reads; it is said once every part of the window has answered
-// the move (events.cpp).
-
-void TKarvelf1::ConnectSpeech() {
-    Announcer = new TAnnouncer(centralWidget());
+void Speech::SetUp(TAnnouncer *announcer, const Lines &lines, QWidget *window, TEdit *firstBox,
+                   TMainMenu *menu) {
+    m_announcer = announcer;
+    m_lines = lines;
+    m_window = window;
+    m_firstBox = firstBox;
+    m_menu = menu;
     // Whatever is said, a working in it is heard as a teacher reads it out: "7 times 2 is 14".
     //: How a screen reader says "×" in a working such as "7 × 2 = 14".
     const QString times = tr("times", "sign");
-    Announcer->SetSignWords({{QStringLiteral("\u00d7"), times},
-                             {QStringLiteral("\u00b7"), times}, // the multiplication dot
-                             //: How a screen reader says "=" in a working such as "7 × 2 = 14".
-                             {QStringLiteral("="), tr("is", "sign")},
-                             //: How a screen reader says "+" in a sum such as "9 + 1".
-                             {QStringLiteral("+"), tr("plus", "sign")}});
-    connect(qApp, &QApplication::focusChanged, this, &TKarvelf1::FocusMoved);
+    m_announcer->SetSignWords({{QStringLiteral("\u00d7"), times},
+                               {QStringLiteral("\u00b7"), times}, // the multiplication dot
+                               //: How a screen reader says "=" in a working such as "7 × 2 = 14".
+                               {QStringLiteral("="), tr("is", "sign")},
+                               //: How a screen reader says "+" in a sum such as "9 + 1".
+                               {QStringLiteral("+"), tr("plus", "sign")}});
 }
 
-// The focus still moves while the window's controls are destroyed; by then the window has
-// stopped following it.
-TKarvelf1::~TKarvelf1() {
-    disconnect(qApp, nullptr, this, nullptr);
-}
-
-QString TKarvelf1::ProblemInWords() const {
+QString Speech::ProblemInWords(int multiplicand, int multiplier) {
     //: The problem as a screen reader says it: %1 is the three-digit number, %2 the two-digit
     //: number it is multiplied by.
-    return tr("%1 times %2").arg(N[1]).arg(N[2]);
+    return tr("%1 times %2").arg(multiplicand).arg(multiplier);
 }
 
-void TKarvelf1::SpeakProblem() {
-    QStringList lines{laMsgs1->text()};
-    if (!laMsgs2->text().trimmed().isEmpty())
-        lines << laMsgs2->text().simplified();
-    lines << ProblemInWords() << LabelScore->text();
-    heardInstruction = laMsgs2->text();
-    heardScore = Score;
+void Speech::SayProblem(int multiplicand, int multiplier, qint32 score) {
+    const QString instruction = m_lines.instruction->text();
+    QStringList lines{m_lines.feedback->text()};
+    if (!instruction.trimmed().isEmpty())
+        lines << instruction.simplified();
+    lines << ProblemInWords(multiplicand, multiplier) << m_lines.score->text();
+    m_heardInstruction = instruction;
+    m_heardScore = score;
     lines.removeAll(QString());
-    Announcer->Say(lines.join(QLatin1Char('\n')));
+    m_announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
-// The feedback line answers every move; the instruction is said when it changed, and the
-// score with every answer and whenever it moved.
-void TKarvelf1::SpeakReply() {
+void Speech::SayReply(qint32 score, const QString &unasked) {
     QStringList lines;
-    const QString feedback = laMsgs1->text();
+    const QString feedback = m_lines.feedback->text();
+    const QString instruction = m_lines.instruction->text();
     if (!feedback.isEmpty())
         lines << feedback;
-    if (laMsgs2->text() != heardInstruction && !laMsgs2->text().trimmed().isEmpty())
-        lines << laMsgs2->text().simplified();
-    if (!feedback.isEmpty() || Score != heardScore)
-        lines << LabelScore->text();
-    if (!unheardHelp.isEmpty())
-        lines << std::exchange(unheardHelp, QString());
-    heardInstruction = laMsgs2->text();
-    heardScore = Score;
+    if (instruction != m_heardInstruction && !instruction.trimmed().isEmpty())
+        lines << instruction.simplified();
+    if (!feedback.isEmpty() || score != m_heardScore)
+        lines << m_lines.score->text();
+    if (!unasked.isEmpty())
+        lines << unasked;
+    m_heardInstruction = instruction;
+    m_heardScore = score;
     if (!lines.isEmpty())
-        Announcer->Say(lines.join(QLatin1Char('\n')));
+        m_announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
-void TKarvelf1::FocusMoved(QWidget *old, QWidget *now) {
-    if (!now || now->window() != this)
-        return;
-    if (!greeted) {
+void Speech::SayAgainWith(const QString &more) {
+    m_announcer->Say(m_announcer->LastSaid() + QLatin1Char('\n') + more);
+}
+
+void Speech::Say(const QString &text) {
+    m_announcer->Say(text);
+}
+
+void Speech::SayShown(const QStringList &lines) {
+    m_heardInstruction = m_lines.instruction->text();
+    m_announcer->Say(lines.join(QLatin1Char('\n')));
+}
+
+void Speech::FocusMoved(QWidget *old, QWidget *now, int multiplicand, int multiplier,
+                        qint32 score) {
+    if (!m_greeted) {
         // The window has come up and the screen reader has said where the focus is: now the
         // problem.
-        greeted = true;
-        SpeakProblem();
+        m_greeted = true;
+        SayProblem(multiplicand, multiplier, score);
     }
     // The focus Qt passes on from a box that is being hidden is no choice of the learner's.
     auto *box = qobject_cast<TEdit *>(now);
-    const bool passedOn = old && old->window() == this && old->isHidden();
+    const bool passedOn = old && old->window() == m_window && old->isHidden();
     if (box && box->isVisible() && !passedOn)
-        lastBox = box;
-    SlipBoxFocused(now);
+        m_lastBox = box;
 }
 
-// The panel's text is read when it opens; when it closes, the focus goes back to the worksheet.
-void TKarvelf1::SpeakPanel() {
-    if (Memo1->isHidden()) {
+void Speech::SayPanel(const TMemo *memo, QWidget *closeButton) {
+    if (memo->isHidden()) {
         FocusShowingControl();
         return;
     }
-    buCloseAbout->setFocus(Qt::OtherFocusReason);
-    QStringList lines = Memo1->Lines();
+    closeButton->setFocus(Qt::OtherFocusReason);
+    QStringList lines = memo->Lines();
     lines.removeAll(QString());
-    Announcer->Say(lines.join(QLatin1Char('\n')));
+    m_announcer->Say(lines.join(QLatin1Char('\n')));
 }
 
-// After the panel closes the focus would be left on its hidden button; it goes back to the box
-// the learner had, else to the first box.
-void TKarvelf1::FocusShowingControl() {
-    QWidget *focus = focusWidget();
-    if (focus && focus->isVisible() && focus != MainMenu1)
+void Speech::FocusShowingControl() {
+    QWidget *focus = m_window->focusWidget();
+    if (focus && focus->isVisible() && focus != m_menu)
         return;
-    TEdit *box = lastBox && lastBox->isVisible() ? lastBox.data() : Edit1;
+    TEdit *box = m_lastBox && m_lastBox->isVisible() ? m_lastBox.data() : m_firstBox;
     box->setFocus(Qt::OtherFocusReason);
 }

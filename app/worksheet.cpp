@@ -1,8 +1,13 @@
 #include "worksheet.h"
 
+#include "boxcolours.h"
 #include "colors.h"
-#include "karvelf1.h"
+#include "tedit.h"
+#include "tlabel.h"
+#include "tpanel.h"
 #include "translations.h"
+
+#include <QSignalBlocker>
 
 #include <array>
 
@@ -109,60 +114,144 @@ const WorksheetGeometry *GeometryOf(const WorksheetLayout &layout) {
     return &layout == kGermanGeometry.layout ? &kGermanGeometry : nullptr;
 }
 
-constexpr std::array<Row, 3> kRows{Row::First, Row::Second, Row::Answer};
-
 } // namespace
 
-// Before the form scales to the learner's font: every place here is in layout pixels.
-void TKarvelf1::SetUpWorksheet() {
-    school = &WorksheetInForce();
-    worksheetLayout = *school->layout;
-    PlaceWorksheet();
-    if (school != &EnglishWorksheet()) {
+void Sheet::SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &boxes, TLabel *sign,
+                  TPanel *ruleUnderProblem, TPanel *ruleUnderRows, QWidget *paper) {
+    m_school = &school;
+    m_layout = *school.layout;
+    m_boxes = boxes;
+    for (int k = kFirstWorkBox; k <= kLastWorkBox; ++k)
+        m_workBoxes[std::size_t(k - kFirstWorkBox)] = Box(k);
+    Place(ruleUnderProblem, ruleUnderRows);
+    if (m_school != &EnglishWorksheet()) {
         // Centred where the English X stands, or where the geometry puts it: on the true
         // centre, which QRect::center() rounds half a pixel up and to the left, so that a sign
         // as wide as the X would stand a pixel off it.
-        const WorksheetGeometry *geometry = GeometryOf(*school->layout);
+        const WorksheetGeometry *geometry = GeometryOf(*m_school->layout);
         const QPointF centre =
-            geometry ? QPointF(geometry->signCentre) : QRectF(Label6->geometry()).center();
-        Label6->setText(school->Sign());
-        Label6->move(qRound(centre.x() - Label6->width() / 2.0),
-                     qRound(centre.y() - Label6->height() / 2.0));
+            geometry ? QPointF(geometry->signCentre) : QRectF(sign->geometry()).center();
+        sign->setText(m_school->Sign());
+        sign->move(qRound(centre.x() - sign->width() / 2.0),
+                   qRound(centre.y() - sign->height() / 2.0));
     }
     NameWorkBoxes();
-    ShowShiftMark();
+    ShowShiftMark(paper);
 }
 
-void TKarvelf1::PlaceWorksheet() {
-    const WorksheetGeometry *geometry = GeometryOf(*school->layout);
+void Sheet::Place(TPanel *ruleUnderProblem, TPanel *ruleUnderRows) {
+    const WorksheetGeometry *geometry = GeometryOf(*m_school->layout);
     if (!geometry)
         return;
     for (int k = 1; k <= 5; ++k)
-        EditBox(k)->setGeometry(QRect(geometry->factorBoxes[std::size_t(k - 1)], kBox));
-    for (Row row : kRows)
-        for (int place = 0; place < WorksheetLayout::RowLength(row); ++place) {
-            const auto column = std::size_t(int(worksheetLayout.LastColumn(row)) + place);
-            EditBox(worksheetLayout.RowBoxes(row)[place])
-                ->setGeometry(
-                    QRect(QPoint(geometry->columnLeft[column], geometry->rowTop[std::size_t(row)]),
-                          kBox));
-        }
-    Panel1->setGeometry(geometry->ruleUnderProblem);
-    Panel1->setAccessibleName(tr("rule under the problem"));
-    Panel2->setGeometry(geometry->ruleUnderRows);
+        Box(k)->setGeometry(QRect(geometry->factorBoxes[std::size_t(k - 1)], kBox));
+    for (int step = 1; step <= StepCount; ++step) {
+        const PaperMethod::Place place = m_layout.PlaceOfStep(step);
+        StepBox(step)->setGeometry(QRect(QPoint(geometry->columnLeft[std::size_t(place.column)],
+                                                geometry->rowTop[std::size_t(place.row)]),
+                                         kBox));
+    }
+    ruleUnderProblem->setGeometry(geometry->ruleUnderProblem);
+    ruleUnderProblem->setAccessibleName(tr("rule under the problem"));
+    ruleUnderRows->setGeometry(geometry->ruleUnderRows);
 }
 
 // Each work box by its row and column, as the layout in force puts it.
-void TKarvelf1::NameWorkBoxes() {
-    for (Row row : kRows)
-        for (int place = 0; place < WorksheetLayout::RowLength(row); ++place) {
-            const Column column = Column(int(worksheetLayout.LastColumn(row)) + place);
-            EditBox(worksheetLayout.RowBoxes(row)[place])
-                ->setAccessibleName(WorkBoxName(row, column));
-        }
+void Sheet::NameWorkBoxes() {
+    for (int step = 1; step <= StepCount; ++step) {
+        const PaperMethod::Place place = m_layout.PlaceOfStep(step);
+        StepBox(step)->setAccessibleName(WorkBoxName(place.row, place.column));
+    }
 }
 
-QString TKarvelf1::WorkBoxName(Row row, Column column) const {
+TEdit *Sheet::Box(int k) const {
+    Q_ASSERT(k >= 1 && k <= 15);
+    return m_boxes[std::size_t(k - 1)];
+}
+
+TEdit *Sheet::StepBox(int step) const {
+    return IsStep(step) ? Box(StepBoxNumber(step)) : nullptr;
+}
+
+int Sheet::StepOfBox(const QObject *box) const {
+    for (int step = 1; step <= StepCount; ++step)
+        if (StepBox(step) == box)
+            return step;
+    return 0;
+}
+
+PaperMethod::Place Sheet::PlaceOfBox(const QObject *box) const {
+    return m_layout.PlaceOfStep(StepOfBox(box));
+}
+
+TEdit *Sheet::BoxAt(PaperMethod::Place place) const {
+    const int k = BoxNumber(place);
+    return k ? Box(k) : nullptr;
+}
+
+// The problem's own boxes by their place in the layout (the hundreds on the left).
+TEdit *Sheet::MultiplicandBox(Column column) const {
+    Q_ASSERT(column != Column::Thousands);
+    return Box(3 - int(column));
+}
+
+TEdit *Sheet::MultiplierBox(Column column) const {
+    Q_ASSERT(column == Column::Ones || column == Column::Tens);
+    return Box(5 - int(column));
+}
+
+QList<TEdit *> Sheet::WorkedBoxes(const Step &s) const {
+    if (s.work == Work::Product)
+        return {MultiplicandBox(s.multiplicandColumn), MultiplierBox(s.multiplierColumn)};
+    // A 0 the school writes in the shifted row's empty place is a digit of the sum, in no box.
+    QList<TEdit *> boxes;
+    for (Row row : {Row::First, Row::Second})
+        if (TEdit *box = BoxAt({row, s.column}))
+            boxes << box;
+    return boxes;
+}
+
+void Sheet::ShowMarks(bool shown) const {
+    if (m_shiftMark)
+        m_shiftMark->setVisible(shown);
+}
+
+void Sheet::Give(int k, int digit) {
+    TEdit *box = Box(k);
+    {
+        const QSignalBlocker quiet(box);
+        box->setText(QString::number(digit));
+    }
+    box->setReadOnly(true);
+    m_given.set(std::size_t(k));
+}
+
+void Sheet::Release(int k, bool cleared) {
+    TEdit *box = Box(k);
+    if (cleared) {
+        const QSignalBlocker quiet(box);
+        box->setText(QString());
+    }
+    m_given.reset(std::size_t(k));
+    box->setReadOnly(false);
+    if (cleared)
+        box->setColor(clSilver);
+}
+
+bool Sheet::IsGiven(const QObject *box) const {
+    for (int k = kFirstWorkBox; k <= kLastWorkBox; ++k)
+        if (Box(k) == box)
+            return IsGiven(k);
+    return false;
+}
+
+void Sheet::ReleaseAll() {
+    for (TEdit *box : m_workBoxes)
+        box->setReadOnly(false);
+    m_given.reset();
+}
+
+QString Sheet::WorkBoxName(Row row, Column column) const {
     switch (row) {
     case Row::First:
         switch (column) {
@@ -207,13 +296,13 @@ QString TKarvelf1::WorkBoxName(Row row, Column column) const {
 // The place a row shifted left leaves empty in the ones column, marked as the school marks it:
 // in the style of a digit the program wrote, but no box, so it is neither chosen nor focused.
 // A screen reader hears it with the row's boxes.
-void TKarvelf1::ShowShiftMark() {
-    const QString mark = school->ShiftMark();
-    if (mark.isEmpty() || worksheetLayout.LowerRowShift() != Shift::Left)
+void Sheet::ShowShiftMark(QWidget *paper) {
+    const QString mark = m_school->ShiftMark();
+    if (mark.isEmpty() || m_layout.LowerRowShift() != Shift::Left)
         return;
-    const TEdit *onesColumn = EditBox(worksheetLayout.Box(Row::Answer, Column::Ones));
-    const TEdit *lowerRow = EditBox(worksheetLayout.RowBoxes(Row::Second)[0]);
-    laShiftMark = new TLabel(centralWidget());
+    const TEdit *onesColumn = BoxAt({Row::Answer, Column::Ones});
+    const TEdit *lowerRow = BoxAt({Row::Second, m_layout.LastColumn(Row::Second)});
+    TLabel *laShiftMark = m_shiftMark = new TLabel(paper);
     laShiftMark->setObjectName(QStringLiteral("laShiftMark"));
     laShiftMark->setFont(lowerRow->font());
     laShiftMark->setAlignment(Qt::AlignCenter);
@@ -231,8 +320,10 @@ void TKarvelf1::ShowShiftMark() {
             ? tr("this row is shifted one place to the left: its ones place holds a 0")
             : tr("this row is shifted one place to the left: its ones place is marked with a dot");
     laShiftMark->setAccessibleDescription(said);
-    for (int place = 0; place < WorksheetLayout::RowLength(Row::Second); ++place) {
-        TEdit *box = EditBox(worksheetLayout.RowBoxes(Row::Second)[place]);
+    for (int step = 1; step <= StepCount; ++step) {
+        if (m_layout.RowOfStep(step) != Row::Second)
+            continue;
+        TEdit *box = StepBox(step);
         box->setAccessibleDescription(box->accessibleDescription() + QStringLiteral("; ") + said);
     }
     laShiftMark->show();

@@ -55,7 +55,7 @@ void TKarvelf1::ChooseProb() {
             N[3] = D[5] * N[1];
             N[4] = D[4] * N[1];
             N[5] = N[1] * N[2];
-            if (N[3] > 999 || N[3] < 100 || N[4] > 999 || N[4] < 100 || N[5] > 9999 || N[5] < 1000)
+            if (!PaperMethod::Problem{N[1], N[2]}.FitsWorksheet())
                 OK = false;
             ++C2;
         } while (!OK && C2 <= 65000);
@@ -73,27 +73,20 @@ void TKarvelf1::ChooseProb() {
     PrevN1 = N[1];
     PrevN2 = N[2];
 
-    // The range tests above guarantee three, three and four digits; the layout says which row
-    // takes which product and which box holds each digit.
-    using PaperMethod::Row;
-    const PaperMethod::Problem problem{N[1], N[2]};
-    for (Row row : {Row::First, Row::Second, Row::Answer}) {
-        int rest = problem.RowValue(row, worksheetLayout);
-        for (int place = 0; place < PaperMethod::WorksheetLayout::RowLength(row); ++place) {
-            D[worksheetLayout.RowBoxes(row)[place]] = quint8(rest % 10);
-            rest /= 10;
-        }
-    }
+    // The problem fits the worksheet: three, three and four digits. The layout says which row
+    // takes which product and where each digit stands, the sheet which box stands there.
+    for (const PaperMethod::Step &s : WorkOut({N[1], N[2]}, sheet.Layout()))
+        D[sheet.StepBoxNumber(s.number)] = quint8(s.digit);
 
     for (int k = 1; k <= 5; ++k)
         EditBox(k)->setText(QString::number(D[k]));
     // Each box that still holds text runs Edit6Change as it is emptied, under the old step.
-    for (int k = 6; k <= 15; ++k)
-        EditBox(k)->setText(QString());
+    for (TEdit *box : sheet.WorkBoxes())
+        box->setText(QString());
     Progress = 1;
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setBold(false);
     laMsgs1->setText(tr("Now try this one...."));
-    for (int k = 6; k <= 15; ++k)
-        EditBox(k)->setEnabled(true);
+    for (TEdit *box : sheet.WorkBoxes())
+        box->setEnabled(true);
 }

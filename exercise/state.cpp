@@ -1,6 +1,6 @@
 #include "karvelf1.h"
 
 void TKarvelf1::EditBoxColor(TColor color) {
-    for (int k = 6; k <= 15; ++k)
-        EditBox(k)->setColor(color);
+    for (TEdit *box : sheet.WorkBoxes())
+        box->setColor(color);
 }

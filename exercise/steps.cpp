@@ -23,8 +23,7 @@ void TKarvelf1::DecScore(quint8 amount) {
 
 void TKarvelf1::Edit8Click(QObject *Sender) {
     const auto RightBox = [&] {
-        return Progress >= 1 && Progress <= 10 &&
-               Sender == EditBox(worksheetLayout.StepBox(Progress));
+        return PaperMethod::IsStep(Progress) && Sender == sheet.StepBox(Progress);
     };
 
     laMsgs1->setText(QString());
@@ -33,27 +32,25 @@ void TKarvelf1::Edit8Click(QObject *Sender) {
     if (!RightBox()) {
         laMsgs1->setText(tr("No, sorry... try again"));
         DecScore(2);
-        SlipWrongBox(Sender);
         return;
     }
-    IncScore(HintNamedBox() ? 0 : 4);
+    IncScore(hints.NamedBox() ? 0 : 4);
     SolutionProgress = RtBoxChosen;
     laMsgs1->setText(tr("Right box, yes"));
     laMsgs2->setText(tr("Now enter correct digit for that box."));
     EditBoxColor(clSilver);
-    TEdit *box = EditBox(worksheetLayout.StepBox(Progress));
+    TEdit *box = sheet.StepBox(Progress);
     box->setEnabled(true);
     box->setColor(clDefault);
-    SlipBoxChosen(box);
     box->setFocus();
 }
 
 void TKarvelf1::Edit6Change(QObject *) {
     // Whichever box changed, the box of the current step is the one judged.
     const auto RightValue = [&] {
-        if (Progress < 1 || Progress > 10)
+        if (!PaperMethod::IsStep(Progress))
             return false;
-        const int k = worksheetLayout.StepBox(Progress);
+        const int k = sheet.StepBoxNumber(Progress);
         return EditBox(k)->text() == QString::number(D[k]);
     };
 
@@ -63,16 +60,15 @@ void TKarvelf1::Edit6Change(QObject *) {
     if (!RightValue()) {
         DecScore(1);
         laMsgs1->setText(tr("No, sorry..."));
-        findTheSlip.WrongDigit();
         return;
     }
-    IncScore(HintGaveDigit() ? 0 : 4);
-    Progress = quint8(MoveOnFromStep(Progress));
+    IncScore(hints.GaveDigit() ? 0 : 4);
+    Progress = quint8(findSlip.NextStep(Progress));
     SolutionProgress = RtBoxNotChosen;
     laMsgs1->setText(tr("Correct digit, good"));
     laMsgs2->setText(tr("Click on the box which should be done next."));
-    for (int k = 6; k <= 15; ++k)
-        EditBox(k)->setEnabled(true);
+    for (TEdit *box : sheet.WorkBoxes())
+        box->setEnabled(true);
     if (Progress == 11) {
         SolutionProgress = Done;
         laMsgs1->setBold(true);

@@ -54,7 +54,6 @@ Steps WorkOut(const Problem &problem, const WorksheetLayout &layout) {
             s.number = n + 1;
             s.row = row;
             s.column = Column(int(layout.LastColumn(row)) + place);
-            s.box = layout.Box(row, s.column);
             s.shiftMark = layout.shiftMark;
             if (row == Row::Answer) {
                 s.work = Work::Sum;

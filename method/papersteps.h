@@ -20,7 +20,6 @@ inline constexpr int NoDigit = -1;
 
 struct Step {
     int number = 0; // 1..10, in the order of work
-    int box = 0;    // the answer box it is written in, 6..15
     Row row = Row::First;
     Column column = Column::Ones; // where it stands on the worksheet
     Work work = Work::Product;

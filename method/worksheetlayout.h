@@ -1,10 +1,10 @@
 #pragma once
 
 // How a worksheet sets out the paper method: which multiplier digit each row of products takes,
-// and so which way the lower row stands from the upper one, which box holds each digit, and the
-// order in which the ten steps are worked. Schools differ in this and nowhere else: the
-// arithmetic of a step is the same whichever row it is written in. Where each box is drawn is
-// the window's business; the layout says which box holds what.
+// and so which way the lower row stands from the upper one and where each digit stands on the
+// paper, and the order in which the ten steps are worked. Schools differ in this and nowhere
+// else: the arithmetic of a step is the same whichever row it is written in. A digit's place is
+// its row and its column; which control shows it is the window's business.
 
 #include <array>
 #include <cstddef>
@@ -28,27 +28,22 @@ enum class ShiftMark { None, Zero, Dot };
 
 inline constexpr int StepCount = 10;
 
-// Edit1..Edit5 hold the factors; the ten steps are written in Edit6..Edit15.
-inline constexpr int FirstWorkBox = 6;
-inline constexpr int LastWorkBox = 15;
-
 constexpr bool IsStep(int number) {
     return number >= 1 && number <= StepCount;
 }
 
-constexpr bool IsWorkBox(int box) {
-    return box >= FirstWorkBox && box <= LastWorkBox;
-}
+// A place on the paper: the row a digit is written in and the column it stands in.
+struct Place {
+    Row row = Row::First;
+    Column column = Column::Ones;
+    constexpr bool operator==(const Place &) const = default;
+};
 
 struct WorksheetLayout {
     // The place of the multiplier digit each row of products multiplies by (0 the ones, 1 the
     // tens), for the upper and the lower row. A row's last digit stands in the column of that
     // place, so this also says where each row stands.
     std::array<int, 2> multiplierPlace;
-    // Each row's boxes from its last digit to the left; the answer's likewise.
-    std::array<int, 3> firstRowBoxes;
-    std::array<int, 3> secondRowBoxes;
-    std::array<int, 4> answerBoxes;
     // The order in which the rows are worked, each from its last digit to the left.
     std::array<Row, 3> order;
     ShiftMark shiftMark = ShiftMark::None;
@@ -69,25 +64,13 @@ struct WorksheetLayout {
                                                                           : Shift::Right;
     }
 
-    // The boxes of a row, from its last digit to the left.
-    constexpr const int *RowBoxes(Row row) const {
-        switch (row) {
-        case Row::First:
-            return firstRowBoxes.data();
-        case Row::Second:
-            return secondRowBoxes.data();
-        case Row::Answer:
-            break;
-        }
-        return answerBoxes.data();
-    }
-
     static constexpr int RowLength(Row row) { return row == Row::Answer ? 4 : 3; }
 
-    // The box that holds a row's digit in a column, or 0 where the row has none.
-    constexpr int Box(Row row, Column column) const {
-        const int place = int(column) - int(LastColumn(row));
-        return place < 0 || place >= RowLength(row) ? 0 : RowBoxes(row)[place];
+    // A digit's place in its row, counted from the row's last digit to the left; -1 where the
+    // row has no digit in that column.
+    constexpr int PlaceInRow(Place place) const {
+        const int i = int(place.column) - int(LastColumn(place.row));
+        return i < 0 || i >= RowLength(place.row) ? -1 : i;
     }
 
     // The row that is shifted: the one that multiplies by the higher digit and so ends a column
@@ -130,38 +113,24 @@ struct WorksheetLayout {
         return Column::Thousands;
     }
 
-    // The box step `number` is written in; 0 for no step.
-    constexpr int StepBox(int number) const {
-        return IsStep(number) ? Box(RowOfStep(number), ColumnOfStep(number)) : 0;
+    // Where step `number` (1..10) is written.
+    constexpr Place PlaceOfStep(int number) const {
+        return {RowOfStep(number), ColumnOfStep(number)};
     }
 
-    // The step whose digit box `box` holds; 0 for a box that holds no step.
-    constexpr int StepOfBox(int box) const {
+    // The step written at a place; 0 for a place no step writes.
+    constexpr int StepAt(Place place) const {
         for (int number = 1; number <= StepCount; ++number)
-            if (StepBox(number) == box)
+            if (PlaceOfStep(number) == place)
                 return number;
         return 0;
-    }
-
-    // The box of each step, indexed by the step's number; [0] is 0.
-    constexpr std::array<int, StepCount + 1> StepBoxes() const {
-        std::array<int, StepCount + 1> boxes{};
-        for (int number = 1; number <= StepCount; ++number)
-            boxes[std::size_t(number)] = StepBox(number);
-        return boxes;
     }
 };
 
 // The worksheet of English-speaking schools (and of the others that stack the factors): the
 // upper row multiplies by the ones, the lower row by the tens and starts a column further left.
-// The boxes run as the learner reads them, left to right and row by row: Edit6..Edit8 the upper
-// row, Edit9..Edit11 the lower row, Edit12..Edit15 the answer.
-inline constexpr WorksheetLayout EnglishLayout{{0, 1},
-                                               {8, 7, 6},
-                                               {11, 10, 9},
-                                               {15, 14, 13, 12},
-                                               {Row::First, Row::Second, Row::Answer},
-                                               ShiftMark::None};
+inline constexpr WorksheetLayout EnglishLayout{
+    {0, 1}, {Row::First, Row::Second, Row::Answer}, ShiftMark::None};
 
 // The same worksheet as French, Italian and Dutch children write it, with a 0 in the ones of the
 // shifted row, and as many Spanish children write it, with a dot there.
@@ -169,16 +138,9 @@ inline constexpr WorksheetLayout ZeroShiftLayout = EnglishLayout.WithShiftMark(S
 inline constexpr WorksheetLayout DotShiftLayout = EnglishLayout.WithShiftMark(ShiftMark::Dot);
 
 // The worksheet of schools in Germany: the upper row multiplies by the tens and ends under
-// them, the lower row by the ones, one column further right, ending under the ones. The boxes
-// keep the learner's reading order (Edit6..Edit8 the upper row, left to right, Edit9..Edit11 the
-// lower row, Edit12..Edit15 the answer), so that a row's boxes still follow one another, the
-// tab order runs with the work, and each step keeps its box: only the columns the rows stand in
-// differ from the English worksheet.
-inline constexpr WorksheetLayout GermanLayout{{1, 0},
-                                              {8, 7, 6},
-                                              {11, 10, 9},
-                                              {15, 14, 13, 12},
-                                              {Row::First, Row::Second, Row::Answer},
-                                              ShiftMark::None};
+// them, the lower row by the ones, one column further right, ending under the ones. The order
+// of work is the English one; only the columns the rows stand in differ.
+inline constexpr WorksheetLayout GermanLayout{
+    {1, 0}, {Row::First, Row::Second, Row::Answer}, ShiftMark::None};
 
 } // namespace PaperMethod

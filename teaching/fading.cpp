@@ -8,8 +8,10 @@ using PaperMethod::Row;
 using PaperMethod::Step;
 using PaperMethod::Steps;
 
-Stage Fading::NextProblem() {
-    const bool struggled = m_stage != Stage::Whole && m_wrongDigits >= 2 && !m_repeated;
+// A wrong digit here is one the learner left in a box while the step's digit was still to come:
+// emptying a box to type again is a correction under way.
+Stage Fading::NextProblem(const MoveRecord &last) {
+    const bool struggled = m_stage != Stage::Whole && last.WrongEntriesLeft() >= 2 && !m_repeated;
     if (m_demonstrated) {
         m_stage = Stage::RowsGiven;
         m_repeated = false;
@@ -20,7 +22,6 @@ Stage Fading::NextProblem() {
         m_repeated = false;
     }
     m_demonstrated = false;
-    m_wrongDigits = 0;
     return m_stage;
 }
 

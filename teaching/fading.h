@@ -6,6 +6,7 @@
 // problem is the learner's again. A learner who writes two or more wrong digits in a part-done
 // problem gets the same help once more before it shrinks. Nothing of it outlives the program.
 
+#include "moverecord.h"
 #include "papersteps.h"
 
 #include <vector>
@@ -19,11 +20,8 @@ public:
     // A demonstration worked a problem to its end: the next problem starts the fading.
     void Demonstrated() { m_demonstrated = true; }
 
-    // The learner wrote a wrong digit in the problem on the worksheet.
-    void WrongDigit() { ++m_wrongDigits; }
-
-    // A new problem begins: the stage it comes at.
-    Stage NextProblem();
+    // A new problem begins after the one `last` records: the stage it comes at.
+    Stage NextProblem(const MoveRecord &last);
 
     Stage Current() const { return m_stage; }
 
@@ -38,7 +36,6 @@ private:
     Stage m_stage = Stage::Whole;
     bool m_demonstrated = false;
     bool m_repeated = false; // the current stage is already the second of its kind
-    int m_wrongDigits = 0;
 };
 
 } // namespace Teaching

@@ -38,13 +38,14 @@ struct Candidate {
 void FindTheSlip::Demonstrated() {
     m_armed = true;
     m_cleanRun = 0;
-    m_clean = false; // the problem the demonstration worked is not the learner's own
+    // The problem the demonstration worked is not the learner's own.
+    m_countable = false;
 }
 
-bool FindTheSlip::NextProblem(Stage stage, bool asked) {
-    m_cleanRun = m_countable && m_finished && m_clean ? m_cleanRun + 1 : 0;
-    m_clean = true;
-    m_finished = false;
+// Clean: worked to its end with no wrong digit as the drill judges them (an emptied box too)
+// and no help asked.
+bool FindTheSlip::NextProblem(Stage stage, bool asked, const MoveRecord &last) {
+    m_cleanRun = m_countable && last.Clean() ? m_cleanRun + 1 : 0;
     const bool due = m_armed && m_cleanRun >= 2;
     if (asked || due) {
         // A find-the-slip problem is no whole problem of the learner's: the next one cannot

@@ -8,10 +8,12 @@
 //
 // When one comes: a demonstration starts the teaching sequence, the part-done problems follow,
 // and once the learner has finished two whole problems in a row with no wrong digit and no help
-// asked, the next problem is a find-the-slip problem, once; the sequence then ends.
+// asked, the next problem is a find-the-slip problem, once; the sequence then ends. Whether a
+// problem was finished clean is read from its record of moves.
 
 #include "fading.h"
 #include "mistakes.h"
+#include "moverecord.h"
 #include "papersteps.h"
 
 #include <array>
@@ -41,14 +43,9 @@ class FindTheSlip {
 public:
     // A demonstration worked a problem to its end: the sequence starts (again).
     void Demonstrated();
-    // The learner wrote a wrong digit, or asked for help (F1, F2), in the problem on the sheet.
-    void WrongDigit() { m_clean = false; }
-    void Helped() { m_clean = false; }
-    // The problem on the worksheet was worked to its end.
-    void Finished() { m_finished = true; }
-    // A new problem begins at the fading's `stage`; `asked` when the learner asked for a
-    // find-the-slip problem. True when the new problem is one.
-    bool NextProblem(Stage stage, bool asked = false);
+    // A new problem begins at the fading's `stage` after the one `last` records; `asked` when
+    // the learner asked for a find-the-slip problem. True when the new problem is one.
+    bool NextProblem(Stage stage, bool asked, const MoveRecord &last);
 
     // How often children make a kind of slip, relative to the others; 0 for a kind never planted.
     static int Weight(PaperMethod::Mistake kind);
@@ -79,9 +76,7 @@ public:
 private:
     bool m_armed = false;     // a demonstration started a sequence that has not had its problem
     bool m_countable = false; // the problem on the worksheet is a whole problem of the sequence
-    bool m_clean = true;
-    bool m_finished = false;
-    int m_cleanRun = 0; // whole problems finished clean one after the other
+    int m_cleanRun = 0;       // whole problems finished clean one after the other
 };
 
 } // namespace Teaching

@@ -35,7 +35,7 @@ inline QString ProblemFault(const TKarvelf1 &w) {
     if (N[5] != N[3] + 10 * N[4])
         return problem + QStringLiteral(": the sum of the partial products is not the answer");
     // The German worksheet's upper row takes the multiplier's tens, the English one its ones.
-    const bool tensFirst = w.worksheetLayout.MultiplierPlace(PaperMethod::Row::First) == 1;
+    const bool tensFirst = w.sheet.Layout().MultiplierPlace(PaperMethod::Row::First) == 1;
     const qint32 upper = tensFirst ? N[4] : N[3], lower = tensFirst ? N[3] : N[4];
     if (number(6, 3) != upper || number(9, 3) != lower || number(12, 4) != N[5])
         return problem + QStringLiteral(": D[6..15] are not the digits of the products");

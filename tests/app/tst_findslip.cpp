@@ -63,11 +63,11 @@ void FindTheSlipIn147x32(const Window &w, bool earnFirst = true) {
 QString WorkedFault(const Window &w, const QList<int> &worked) {
     for (int k : worked) {
         TEdit *box = w->EditBox(k);
-        if (!w->GivenBox(k) || box->text() != kWorked[k] || !box->isReadOnly())
+        if (!w->sheet.IsGiven(k) || box->text() != kWorked[k] || !box->isReadOnly())
             return QStringLiteral("Edit%1 '%2', given %3, read-only %4")
                 .arg(k)
                 .arg(box->text())
-                .arg(w->GivenBox(k))
+                .arg(w->sheet.IsGiven(k))
                 .arg(box->isReadOnly());
         if (box->color() != clGiven || w.Shade(box) != kGivenBase ||
             box->palette().color(QPalette::Text) != kGivenDigits)
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(w.HelpText(), QString());
         QCOMPARE(QApplication::focusWidget(), w->Edit7);
         QVERIFY(!w->Edit7->isReadOnly());
-        QVERIFY(!w->GivenBox(7));
+        QVERIFY(!w->sheet.IsGiven(7));
         QCOMPARE(w->Edit7->color(), clDefault);
         QCOMPARE(w->Edit7->selectedText(), QStringLiteral("8"));
         w.Type(w->Edit7, QStringLiteral("5"));
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
         for (int k : {14, 13}) {
             QVERIFY(w->EditBox(k)->text().isEmpty());
-            QVERIFY(!w->GivenBox(k) && !w->EditBox(k)->isReadOnly());
+            QVERIFY(!w->sheet.IsGiven(k) && !w->EditBox(k)->isReadOnly());
             QCOMPARE(w->EditBox(k)->color(), clSilver);
         }
         fault = WorkedFault(w, {6, 8, 9, 10, 11, 12, 15});
@@ -179,10 +179,10 @@ private slots:
 
         // "New problem" leaves it: a problem like any other, every box the learner's.
         w.Menu(w->NewProblem1);
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::None);
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
         for (int k = 6; k <= 15; ++k) {
-            QVERIFY(!w->GivenBox(k) && !w->EditBox(k)->isReadOnly());
+            QVERIFY(!w->sheet.IsGiven(k) && !w->EditBox(k)->isReadOnly());
             QVERIFY(w->EditBox(k)->text().isEmpty());
         }
         w.WorkStep();
@@ -224,9 +224,9 @@ private slots:
         QVERIFY(w.ok);
         FindTheSlipIn(w, multiplicand, multiplier, slipDraws);
         QCOMPARE(w->N[1], multiplicand);
-        QVERIFY(w->SlipPaper());
+        QVERIFY(w->findSlip.Paper());
         if (multiplicand == 103) {
-            QCOMPARE(w->SlipPaper()->step, 4);
+            QCOMPARE(w->findSlip.Paper()->step, 4);
             for (int k = 6; k <= 15; ++k)
                 QCOMPARE(w->EditBox(k)->text(), k103x34Worked[k]);
         }
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(w.HelpText(), follows ? kFollows : QString());
         QCOMPARE(w->laHelp->isVisible(), follows);
         QCOMPARE(w->Announcer->LastSaid().contains(kFollows), follows);
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Finding);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Finding);
     }
 
     // The slip named once mended: what it was, in a sentence of its kind, and how the step is
@@ -370,12 +370,12 @@ private slots:
         Window w(139, 37);
         QVERIFY(w.ok);
         FindTheSlipIn(w, 147, 32, slipDraws);
-        QVERIFY(w->SlipPaper());
-        QCOMPARE(w->SlipPaper()->slip.reading.mistake, kind);
-        QCOMPARE(TKarvelf1::StepBox[w->SlipPaper()->step], box);
+        QVERIFY(w->findSlip.Paper());
+        QCOMPARE(w->findSlip.Paper()->slip.reading.mistake, kind);
+        QCOMPARE(TKarvelf1::StepBox[w->findSlip.Paper()->step], box);
         w.Click(w->EditBox(box));
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Right box, yes"));
-        const int step = w->SlipPaper()->step;
+        const int step = w->findSlip.Paper()->step;
         w.Type(w->EditBox(box), digit);
         // Mended: the drill goes on past it (to its end, where nothing was worked from it).
         QVERIFY(w->Progress > step);
@@ -455,7 +455,7 @@ private slots:
         PressKey(w, Qt::Key_F2);
         QCOMPARE(w->Score, score);
         QCOMPARE(w->Edit7->text(), QStringLiteral("9"));
-        QVERIFY(w->GivenBox(7) && w->Edit7->isReadOnly());
+        QVERIFY(w->sheet.IsGiven(7) && w->Edit7->isReadOnly());
         QCOMPARE(w->Edit7->color(), clHintMark);
         QCOMPARE(w.Shade(w->Edit7), kMarkBase);
         const QString line = QStringLiteral(
@@ -544,7 +544,7 @@ private slots:
             PressKey(w, Qt::Key_F2);
         for (int problem = 1; problem <= 4; ++problem) {
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+            QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::None);
             if (problem == 4 && slip == "digit") {
                 w.Click(w.StepBox());
                 w.Type(w.StepBox(),
@@ -555,7 +555,7 @@ private slots:
                 w.PressF1();
             } else if (problem == 4 && slip == "show") {
                 PressKey(w, Qt::Key_F2);
-                QVERIFY(w->GivenBox(TKarvelf1::StepBox[1]));
+                QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[1]));
             }
             while (w->SolutionProgress != Done)
                 w.WorkStep();
@@ -572,7 +572,7 @@ private slots:
             }
         }
         w.Menu(w->NewProblem1);
-        QCOMPARE(w->SlipStage(), due ? TKarvelf1::SlipPhase::Finding : TKarvelf1::SlipPhase::None);
+        QCOMPARE(w->findSlip.Stage(), due ? FindSlip::Phase::Finding : FindSlip::Phase::None);
         QCOMPARE(w->laMsgs1->text(), due ? kTask : QStringLiteral("Now try this one...."));
         if (!due)
             return;
@@ -582,7 +582,7 @@ private slots:
             w.WorkStep();
         for (int problem = 1; problem <= 3; ++problem) {
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::None);
+            QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::None);
             while (w->SolutionProgress != Done)
                 w.WorkStep();
         }
@@ -607,7 +607,7 @@ private slots:
         PressKey(w, Qt::Key_F2);
         QCOMPARE(w->Score, 3);
         w.Menu(w->About1);
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Mending);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Mending);
         w->Edit7->selectAll();
         w.Type(w->Edit7, QStringLiteral("9"));
         QCOMPARE(w->Score, 7);
@@ -615,7 +615,7 @@ private slots:
         w.Menu(w->About1);
         PressKey(w, Qt::Key_F3);
         QVERIFY(!w->PanelOpen());
-        QCOMPARE(w->SlipStage(), TKarvelf1::SlipPhase::Finding);
+        QCOMPARE(w->findSlip.Stage(), FindSlip::Phase::Finding);
         for (int press = 0; press < 12; ++press)
             PressKey(w, Qt::Key_F2);
         QCOMPARE(w->SolutionProgress, Done);

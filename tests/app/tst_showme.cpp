@@ -62,7 +62,7 @@ QString GivenFault(const Window &w, const QList<int> &given, int shown,
     for (int k = 6; k <= 15; ++k) {
         TEdit *box = w->EditBox(k);
         const bool isGiven = given.contains(k);
-        if (w->GivenBox(k) != isGiven)
+        if (w->sheet.IsGiven(k) != isGiven)
             return QStringLiteral("Edit%1 %2 given").arg(k).arg(isGiven ? "not" : "wrongly");
         if (!isGiven)
             continue;
@@ -95,7 +95,7 @@ QString WorkedMarks(const Window &w) {
         else if (worn)
             marked << QString::number(k);
         // A given digit stays in the given colour under the mark.
-        if (worn && w->GivenBox(k) && box->palette().color(QPalette::Text) != kGivenText)
+        if (worn && w->sheet.IsGiven(k) && box->palette().color(QPalette::Text) != kGivenText)
             marked << QStringLiteral("given %1 not in its colour").arg(k);
     }
     return marked.join(QLatin1Char(' '));
@@ -515,7 +515,7 @@ private slots:
         qint32 score = 0;
         for (const Expected &e : stages) {
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->FadingStage(), e.stage);
+            QCOMPARE(w->showMe.FadingStage(), e.stage);
             QCOMPARE(int(w->Progress), e.firstOwn);
             QCOMPARE(w->SolutionProgress, RtBoxNotChosen);
             QCOMPARE(w->laMsgs1->text(), QStringLiteral("Now try this one...."));
@@ -581,11 +581,11 @@ private slots:
             for (int p = 1; p <= 10; ++p)
                 PressF2(w);
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->FadingStage(), Stage::RowsGiven);
+            QCOMPARE(w->showMe.FadingStage(), Stage::RowsGiven);
         }
         const qint32 score = w->Score;
         TEdit *box = w->Edit6;
-        QVERIFY(w->GivenBox(6));
+        QVERIFY(w->sheet.IsGiven(6));
         const QString digit = box->text();
         w.Click(box);
         QCOMPARE(w->Score, score - 2);
@@ -633,7 +633,7 @@ private slots:
         const qint32 score = w->Score;
         PressF2(w);
         QCOMPARE(w->Edit7->text(), QStringLiteral("5"));
-        QVERIFY(w->GivenBox(7));
+        QVERIFY(w->sheet.IsGiven(7));
         QCOMPARE(w->laMsgs1->text(), kShowing);
         QCOMPARE(w->laMsgs2->text(), kTakeOver);
         // The focus is where the next move is: on the next step's box, not chosen.
@@ -675,7 +675,7 @@ private slots:
                  QStringLiteral("This problem is done. Click 'New problem' for a new one."));
         for (int problem = 1; problem <= 2; ++problem) {
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->FadingStage(), Stage::Whole);
+            QCOMPARE(w->showMe.FadingStage(), Stage::Whole);
             QCOMPARE(int(w->Progress), 1);
             QVERIFY(w->laHelp->isHidden());
             const QString fault = GivenFault(w, {}, 0);
@@ -702,7 +702,7 @@ private slots:
         for (int p = 1; p <= 10; ++p)
             PressF2(w);
         w.Menu(w->NewProblem1);
-        QCOMPARE(w->FadingStage(), Stage::RowsGiven);
+        QCOMPARE(w->showMe.FadingStage(), Stage::RowsGiven);
         w.Click(w.StepBox());
         for (int i = 0; i < wrongDigits; ++i) {
             w.StepBox()->selectAll();
@@ -714,7 +714,7 @@ private slots:
         while (w->SolutionProgress != Done)
             w.WorkStep();
         w.Menu(w->NewProblem1);
-        QCOMPARE(w->FadingStage(), next);
+        QCOMPARE(w->showMe.FadingStage(), next);
         if (next == Stage::RowsGiven) {
             // Once more only: a clean or a struggling repeat moves on alike.
             w.Click(w.StepBox());
@@ -727,7 +727,7 @@ private slots:
             while (w->SolutionProgress != Done)
                 w.WorkStep();
             w.Menu(w->NewProblem1);
-            QCOMPARE(w->FadingStage(), Stage::FirstRowGiven);
+            QCOMPARE(w->showMe.FadingStage(), Stage::FirstRowGiven);
         }
     }
 

@@ -14,6 +14,10 @@
 
 using namespace PaperMethod;
 
+Q_DECLARE_METATYPE(const PaperMethod::WorksheetLayout *)
+Q_DECLARE_METATYPE(PaperMethod::Row)
+Q_DECLARE_METATYPE(PaperMethod::Column)
+
 namespace {
 
 // The centre of a box across the worksheet: a row's digit stands under another digit when the
@@ -93,6 +97,95 @@ class TstWorksheet : public QObject {
     Q_OBJECT
 
 private slots:
+    // The one place that knows which box stands at which place of the paper: the steps of
+    // 147 x 32 on each worksheet and the places no step writes. The boxes run as the learner
+    // reads them, so each step keeps its box on every worksheet.
+    void boxesOfPlaces_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::addColumn<int>("number"); // the step written there, 0 for none
+        QTest::addColumn<Row>("row");
+        QTest::addColumn<Column>("column");
+        QTest::addColumn<int>("box"); // 0 for no box
+        const struct {
+            Row row;
+            Column english, german;
+            int box;
+        } steps[] = {{Row::First, Column::Ones, Column::Tens, 8},
+                     {Row::First, Column::Tens, Column::Hundreds, 7},
+                     {Row::First, Column::Hundreds, Column::Thousands, 6},
+                     {Row::Second, Column::Tens, Column::Ones, 11},
+                     {Row::Second, Column::Hundreds, Column::Tens, 10},
+                     {Row::Second, Column::Thousands, Column::Hundreds, 9},
+                     {Row::Answer, Column::Ones, Column::Ones, 15},
+                     {Row::Answer, Column::Tens, Column::Tens, 14},
+                     {Row::Answer, Column::Hundreds, Column::Hundreds, 13},
+                     {Row::Answer, Column::Thousands, Column::Thousands, 12}};
+        for (int n = 1; n <= StepCount; ++n) {
+            const auto &s = steps[n - 1];
+            QTest::addRow("English step %d in Edit%d", n, s.box)
+                << &EnglishLayout << n << s.row << s.english << s.box;
+            QTest::addRow("German step %d in Edit%d", n, s.box)
+                << &GermanLayout << n << s.row << s.german << s.box;
+        }
+        QTest::newRow("French step 7 in Edit15, beside the 0 written in the shift")
+            << &ZeroShiftLayout << 7 << Row::Answer << Column::Ones << 15;
+        QTest::newRow("French step 8 in Edit14")
+            << &ZeroShiftLayout << 8 << Row::Answer << Column::Tens << 14;
+        QTest::newRow("French: the 0 in the shift is in no box")
+            << &ZeroShiftLayout << 0 << Row::Second << Column::Ones << 0;
+        QTest::newRow("Spanish step 7 in Edit15, beside the dot")
+            << &DotShiftLayout << 7 << Row::Answer << Column::Ones << 15;
+        QTest::newRow("English: the lower row has no ones")
+            << &EnglishLayout << 0 << Row::Second << Column::Ones << 0;
+        QTest::newRow("English: the upper row has no thousands")
+            << &EnglishLayout << 0 << Row::First << Column::Thousands << 0;
+        QTest::newRow("German: the upper row has no ones")
+            << &GermanLayout << 0 << Row::First << Column::Ones << 0;
+        QTest::newRow("German: the lower row has no thousands")
+            << &GermanLayout << 0 << Row::Second << Column::Thousands << 0;
+    }
+    void boxesOfPlaces() {
+        QFETCH(const WorksheetLayout *, layout);
+        QFETCH(int, number);
+        QFETCH(Row, row);
+        QFETCH(Column, column);
+        QFETCH(int, box);
+        QCOMPARE(layout->StepAt({row, column}), number);
+        QCOMPARE(BoxNumber(*layout, {row, column}), box);
+        QCOMPARE(StepBoxNumber(*layout, number), box);
+        if (number)
+            QCOMPARE(int(TKarvelf1::StepBox[std::size_t(number)]), box);
+        // The window's sheet answers the same, in both directions.
+        ChooseWorksheet(FindWorksheet(layout == &GermanLayout      ? QStringLiteral("de")
+                                      : layout == &ZeroShiftLayout ? QStringLiteral("fr")
+                                      : layout == &DotShiftLayout  ? QStringLiteral("es")
+                                                                   : QStringLiteral("en")));
+        Window w(147, 32);
+        QVERIFY(w.ok);
+        QCOMPARE(w->sheet.School().layout, layout);
+        QCOMPARE(w->sheet.BoxAt({row, column}), box ? w->EditBox(box) : nullptr);
+        QCOMPARE(w->sheet.StepBox(number), box ? w->EditBox(box) : nullptr);
+        if (box) {
+            QCOMPARE(w->sheet.StepOfBox(w->EditBox(box)), number);
+            QCOMPARE(w->sheet.PlaceOfBox(w->EditBox(box)), (Place{row, column}));
+        }
+    }
+
+    // The answer boxes and no others hold steps; no step is written outside 1..10.
+    void workBoxes() {
+        Window w;
+        QVERIFY(w.ok);
+        for (int k = 1; k <= 15; ++k)
+            QCOMPARE(w->sheet.StepOfBox(w->EditBox(k)) != 0, k >= 6);
+        QCOMPARE(w->sheet.StepOfBox(w->Label6), 0);
+        QCOMPARE(StepBoxNumber(EnglishLayout, 0), 0);
+        QCOMPARE(StepBoxNumber(EnglishLayout, 11), 0);
+        QCOMPARE(w->sheet.StepBox(11), nullptr);
+        QCOMPARE(int(w->sheet.WorkBoxes().size()), 10);
+        for (int k = 6; k <= 15; ++k)
+            QCOMPARE(w->sheet.WorkBoxes()[std::size_t(k - 6)], w->EditBox(k));
+    }
+
     void cleanup() {
         RemoveTranslations();
         ChooseWorksheet(nullptr);
@@ -127,7 +220,7 @@ private slots:
         QCOMPARE(w->Score, 4);
         // The rest in the German order: the upper row, the lower row from the ones, the answer.
         for (int k : {7, 6, 11, 10, 9, 15, 14, 13, 12}) {
-            QCOMPARE(w->worksheetLayout.StepBox(w->Progress), k);
+            QCOMPARE(w->sheet.StepBoxNumber(w->Progress), k);
             WorkBox(w, k, QString::number(digits[k - 6]));
         }
         QCOMPARE(w->laMsgs1->text(), QStringLiteral("Problem completed! Well done!"));
@@ -252,7 +345,7 @@ private slots:
         Window w(147, 32);
         QVERIFY(w.ok);
         QTest::keyClick(w.w, Qt::Key_F2);
-        QVERIFY(w->GivenBox(8));
+        QVERIFY(w->sheet.IsGiven(8));
         QCOMPARE(w->Edit8->text(), QStringLiteral("1"));
         QVERIFY2(w.HelpText().startsWith(QStringLiteral("7 × 3 = 21.")), qPrintable(w.HelpText()));
         for (int step = 2; step <= 10; ++step)
@@ -269,10 +362,10 @@ private slots:
                 while (w->SolutionProgress != Done)
                     w.WorkStep();
         }
-        QCOMPARE(w->FadingStage(), Teaching::Stage::FirstRowGiven);
+        QCOMPARE(w->showMe.FadingStage(), Teaching::Stage::FirstRowGiven);
         QCOMPARE(w->Edit6->text() + w->Edit7->text() + w->Edit8->text(), QStringLiteral("417"));
         for (int k = 6; k <= 15; ++k)
-            QCOMPARE(w->GivenBox(k), k <= 8);
+            QCOMPARE(w->sheet.IsGiven(k), k <= 8);
         QCOMPARE(w->Progress, 4);
     }
 
@@ -353,13 +446,13 @@ private slots:
             }
             Window w(147, 32);
             QVERIFY(w.ok);
-            const WorksheetLayout &layout = w->worksheetLayout;
+            const WorksheetLayout &layout = w->sheet.Layout();
             QCOMPARE(layout.LowerRowShift(), german ? Shift::Right : Shift::Left);
             const auto multiplierBox = [&](Row row) {
                 return layout.MultiplierPlace(row) == 0 ? w->Edit5 : w->Edit4;
             };
             for (Row row : {Row::First, Row::Second}) {
-                const TEdit *last = w->EditBox(layout.RowBoxes(row)[0]);
+                const TEdit *last = w->sheet.BoxAt({row, layout.LastColumn(row)});
                 QVERIFY2(qAbs(Middle(last) - Middle(multiplierBox(row))) <= 1,
                          qPrintable(QStringLiteral("%1 at %2, its multiplier digit at %3")
                                         .arg(last->objectName())
@@ -368,9 +461,9 @@ private slots:
                 QVERIFY(last->y() > w->Panel1->y());
                 QVERIFY(last->y() < w->Panel2->y());
             }
-            QVERIFY(qAbs(Middle(w->EditBox(layout.Box(Row::Answer, Column::Ones))) -
-                         Middle(w->Edit5)) <= 1);
-            QVERIFY(w->EditBox(layout.Box(Row::Answer, Column::Ones))->y() > w->Panel2->y());
+            QVERIFY(qAbs(Middle(w->sheet.BoxAt({Row::Answer, Column::Ones})) - Middle(w->Edit5)) <=
+                    1);
+            QVERIFY(w->sheet.BoxAt({Row::Answer, Column::Ones})->y() > w->Panel2->y());
             // The factors on one line in German, stacked in the others.
             QCOMPARE(w->Edit4->y() == w->Edit1->y(), german);
             QCOMPARE(w->Label6->text(), sign);
@@ -393,9 +486,9 @@ private slots:
             }
 
             if (mark.isEmpty()) {
-                QVERIFY(!w->laShiftMark);
+                QVERIFY(!w->sheet.ShiftMark());
             } else {
-                const TLabel *shown = w->laShiftMark;
+                const TLabel *shown = w->sheet.ShiftMark();
                 QVERIFY(shown && shown->isVisible());
                 QCOMPARE(shown->text(), mark);
                 QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
@@ -412,7 +505,7 @@ private slots:
                 for (int k : {9, 10, 11})
                     QVERIFY(w->EditBox(k)->accessibleDescription().endsWith(
                         shown->accessibleDescription()));
-                w.Click(w->laShiftMark);
+                w.Click(w->sheet.ShiftMark());
                 QCOMPARE(w->Score, 0);
                 QVERIFY(QApplication::focusWidget() != shown);
                 w.Menu(w->About1);
@@ -427,10 +520,10 @@ private slots:
                 return QAccessible::queryAccessibleInterface(w->EditBox(k))
                     ->text(QAccessible::Name);
             };
-            QCOMPARE(name(6), german ? w->WorkBoxName(Row::First, Column::Thousands)
-                                     : w->WorkBoxName(Row::First, Column::Hundreds));
-            QCOMPARE(name(11), german ? w->WorkBoxName(Row::Second, Column::Ones)
-                                      : w->WorkBoxName(Row::Second, Column::Tens));
+            QCOMPARE(name(6), german ? w->sheet.WorkBoxName(Row::First, Column::Thousands)
+                                     : w->sheet.WorkBoxName(Row::First, Column::Hundreds));
+            QCOMPARE(name(11), german ? w->sheet.WorkBoxName(Row::Second, Column::Ones)
+                                      : w->sheet.WorkBoxName(Row::Second, Column::Tens));
             if (language == QLatin1String("de") && german) {
                 QCOMPARE(name(6), QStringLiteral("obere Zeile, Tausender"));
                 QCOMPARE(w->Panel1->accessibleName(), QStringLiteral("Strich unter der Aufgabe"));

@@ -219,7 +219,7 @@ void WalkThroughSlips(const Window &w, const std::function<void(const QString &)
         }
         QCOMPARE(w->N[2], n2);
         const PaperMethod::Problem problem{n1, n2};
-        const PaperMethod::Steps steps = PaperMethod::WorkOut(problem, w->worksheetLayout);
+        const PaperMethod::Steps steps = PaperMethod::WorkOut(problem, w->sheet.Layout());
         for (const PaperMethod::Step &s : steps) {
             const QString at = QStringLiteral("%1 x %2, step %3, ").arg(n1).arg(n2).arg(s.number);
             w.PressF1();
@@ -229,7 +229,7 @@ void WalkThroughSlips(const Window &w, const std::function<void(const QString &)
             check(at + QStringLiteral("the work to do"));
             QStringList entries;
             for (const PaperMethod::Slip &slip :
-                 PaperMethod::Slips(problem, s.number, w->worksheetLayout))
+                 PaperMethod::Slips(problem, s.number, w->sheet.Layout()))
                 if (!entries.contains(QString::number(slip.digit)))
                     entries << QString::number(slip.digit);
             // Typed key by key: a whole result that starts with the digit would finish the step.
@@ -367,12 +367,12 @@ void WalkThroughEverySlip(const Window &w, const std::function<void(const QStrin
         ScopedRandomSource scoped(ScriptFor(n1, n2, &script));
         script.Queue({p.kindDraw, p.slipDraw});
         QTest::keyClick(w.w, Qt::Key_F3);
-        return w->SlipPaper() && w->SlipPaper()->step == p.step &&
-               w->SlipPaper()->slip.digit == p.slip.digit;
+        return w->findSlip.Paper() && w->findSlip.Paper()->step == p.step &&
+               w->findSlip.Paper()->slip.digit == p.slip.digit;
     };
     for (const auto &[n1, n2] : kLongWorkings) {
         std::set<int> mendedByF2;
-        for (const PlantedSlip &p : EveryKindOfSlip({n1, n2}, w->worksheetLayout)) {
+        for (const PlantedSlip &p : EveryKindOfSlip({n1, n2}, w->sheet.Layout())) {
             const QString at = QStringLiteral("%1 x %2, a slip of kind %3 at step %4, ")
                                    .arg(n1)
                                    .arg(n2)
@@ -514,7 +514,7 @@ private slots:
         // The fixed walk is worked out for the English order of work; each step of problems
         // whose carries run into a new digit follows on every worksheet.
         const QList<std::pair<int, int>> carriesIntoANewDigit{{189, 11}, {111, 19}};
-        if (hints->worksheetLayout.LowerRowShift() == PaperMethod::Shift::Left)
+        if (hints->sheet.Layout().LowerRowShift() == PaperMethod::Shift::Left)
             WalkThroughHints(hints, hintShown);
         else
             WalkThroughSlips(hints, hintShown, {{139, 37}, {147, 32}});
@@ -593,7 +593,7 @@ private slots:
         {
             Window hints(139, 37);
             QVERIFY(hints.ok);
-            QCOMPARE(hints->school, FindWorksheet(worksheet));
+            QCOMPARE(&hints->sheet.School(), FindWorksheet(worksheet));
             WalkThroughSlips(hints,
                              [&](const QString &state) {
                                  for (const QString &p : TextFitProblems(*hints.w))
@@ -1038,8 +1038,8 @@ private slots:
             Window marked(147, 32);
             QVERIFY(marked.ok);
             QList<QWidget *> marks{marked->Label6};
-            if (marked->laShiftMark)
-                marks << marked->laShiftMark;
+            if (marked->sheet.ShiftMark())
+                marks << marked->sheet.ShiftMark();
             readIn(marked, QLatin1String(school), marks);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -1085,7 +1085,7 @@ private slots:
               QApplication::palette().color(QPalette::Base), p.Shade(p->Edit3)})
             QVERIFY2(worked != other, qPrintable(worked.name()));
         showUpTo(8);
-        QVERIFY(p->GivenBox(7) && !p->GivenBox(11));
+        QVERIFY(p->sheet.IsGiven(7) && !p->sheet.IsGiven(11));
         QCOMPARE(p->Edit7->color(), clWorkMark);
         QCOMPARE(p->Edit11->color(), clWorkMark);
         QCOMPARE(carries().size(), 1);

@@ -80,15 +80,16 @@ private slots:
             problems.insert({w->N[1], w->N[2]});
             const PaperMethod::Steps steps = PaperMethod::WorkOut({w->N[1], w->N[2]});
             for (const PaperMethod::Step &s : steps) {
-                QCOMPARE(s.box, int(TKarvelf1::StepBox[s.number]));
+                const int box = w->sheet.BoxNumber({s.row, s.column});
+                QCOMPARE(box, int(TKarvelf1::StepBox[s.number]));
                 QVERIFY2(
-                    s.digit == w->D[s.box],
+                    s.digit == w->D[box],
                     qPrintable(QStringLiteral("%1: step %2 writes %3 in Edit%4, which takes %5")
                                    .arg(ProblemOf(w.w))
                                    .arg(s.number)
                                    .arg(s.digit)
-                                   .arg(s.box)
-                                   .arg(w->D[s.box])));
+                                   .arg(box)
+                                   .arg(w->D[box])));
             }
             QCOMPARE(steps.back().carryOut, 0);
         }

@@ -73,7 +73,7 @@ QStringList TextsAlongThePath() {
     for (QWidget *control : w->centralWidget()->findChildren<QWidget *>()) {
         if (qobject_cast<TLabel *>(control) && control->isHidden())
             continue; // the side labels, never shown
-        if (control == w->laShiftMark)
+        if (control == w->sheet.ShiftMark())
             continue; // a mark of some schools' worksheets, which the English one has not
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
         seen << node->text(QAccessible::Name) << node->text(QAccessible::Description);
@@ -881,12 +881,13 @@ private slots:
         }
         QCOMPARE(w->SolutionProgress, Done);
         w.Menu(w->NewProblem1);
-        QVERIFY(w->GivenBox(TKarvelf1::StepBox[6]));
+        QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[6]));
         QCOMPARE(names(w.HelpText()), QStringLiteral("both"));
         while (w->SolutionProgress != Done)
             w.WorkStep();
         w.Menu(w->NewProblem1);
-        QVERIFY(w->GivenBox(TKarvelf1::StepBox[3]) && !w->GivenBox(TKarvelf1::StepBox[4]));
+        QVERIFY(w->sheet.IsGiven(TKarvelf1::StepBox[3]) &&
+                !w->sheet.IsGiven(TKarvelf1::StepBox[4]));
         QCOMPARE(names(w.HelpText()), QStringLiteral("first"));
     }
 

@@ -26,10 +26,11 @@ QString Worked(const Steps &steps) {
     return parts.join(QLatin1Char(' '));
 }
 
-QString Boxes(const Steps &steps) {
+// The row of each step: F, S, A for the upper row, the lower row and the answer.
+QString Rows(const Steps &steps) {
     QStringList parts;
     for (const Step &s : steps)
-        parts << QString::number(s.box);
+        parts << QString(QLatin1Char("FSA"[int(s.row)]));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -42,7 +43,7 @@ QString Columns(const Steps &steps) {
 }
 
 // "first tens": the row and column a reading names.
-QString Place(const Diagnosis &d) {
+QString PlaceName(const Diagnosis &d) {
     static const char *const rows[] = {"first", "second", "answer"};
     static const char *const columns[] = {"ones", "tens", "hundreds", "thousands"};
     return QStringLiteral("%1 %2").arg(QLatin1String(rows[int(d.usedRow)]),
@@ -134,10 +135,10 @@ QString SlipsText(const std::vector<Slip> &slips) {
         case Mistake::OneRowOnly:
             kind = QStringLiteral("one row %1 %2%3")
                        .arg(d.used)
-                       .arg(Place(d), d.withCarry ? QStringLiteral(" +c") : QString());
+                       .arg(PlaceName(d), d.withCarry ? QStringLiteral(" +c") : QString());
             break;
         case Mistake::WrongColumn:
-            kind = QStringLiteral("column %1 %2").arg(d.used).arg(Place(d));
+            kind = QStringLiteral("column %1 %2").arg(d.used).arg(PlaceName(d));
             break;
         default:
             kind = QStringLiteral("?");
@@ -200,7 +201,7 @@ private slots:
         const Problem problem{multiplicand, multiplier};
         const Steps steps = WorkOut(problem, *layout);
         QCOMPARE(Worked(steps), worked);
-        QCOMPARE(Boxes(steps), QStringLiteral("8 7 6 11 10 9 15 14 13 12"));
+        QCOMPARE(Rows(steps), QStringLiteral("F F F S S S A A A A"));
         QCOMPARE(Columns(steps), layout == &GermanLayout ? QStringLiteral("T H M O T H O T H M")
                                                          : QStringLiteral("O T H T H M O T H M"));
         // Each carry is the next step's, within a row and along the answer.
@@ -218,65 +219,61 @@ private slots:
     void places_data() {
         QTest::addColumn<const WorksheetLayout *>("layout");
         QTest::addColumn<int>("number");
-        QTest::addColumn<int>("box");
         QTest::addColumn<Row>("row");
         QTest::addColumn<Column>("column");
         QTest::addColumn<Work>("work");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::newRow("1: 7 x 2") << &EnglishLayout << 1 << 8 << Row::First << Column::Ones
+        QTest::newRow("1: 7 x 2") << &EnglishLayout << 1 << Row::First << Column::Ones
                                   << Work::Product << 7 << 2;
-        QTest::newRow("2: 4 x 2") << &EnglishLayout << 2 << 7 << Row::First << Column::Tens
+        QTest::newRow("2: 4 x 2") << &EnglishLayout << 2 << Row::First << Column::Tens
                                   << Work::Product << 4 << 2;
-        QTest::newRow("3: 1 x 2") << &EnglishLayout << 3 << 6 << Row::First << Column::Hundreds
+        QTest::newRow("3: 1 x 2") << &EnglishLayout << 3 << Row::First << Column::Hundreds
                                   << Work::Product << 1 << 2;
         QTest::newRow("4: 7 x 3 in the tens column")
-            << &EnglishLayout << 4 << 11 << Row::Second << Column::Tens << Work::Product << 7 << 3;
-        QTest::newRow("5: 4 x 3") << &EnglishLayout << 5 << 10 << Row::Second << Column::Hundreds
+            << &EnglishLayout << 4 << Row::Second << Column::Tens << Work::Product << 7 << 3;
+        QTest::newRow("5: 4 x 3") << &EnglishLayout << 5 << Row::Second << Column::Hundreds
                                   << Work::Product << 4 << 3;
-        QTest::newRow("6: 1 x 3") << &EnglishLayout << 6 << 9 << Row::Second << Column::Thousands
+        QTest::newRow("6: 1 x 3") << &EnglishLayout << 6 << Row::Second << Column::Thousands
                                   << Work::Product << 1 << 3;
-        QTest::newRow("7: the 4 alone") << &EnglishLayout << 7 << 15 << Row::Answer << Column::Ones
-                                        << Work::Sum << 4 << NoDigit;
-        QTest::newRow("8: 9 + 1") << &EnglishLayout << 8 << 14 << Row::Answer << Column::Tens
-                                  << Work::Sum << 9 << 1;
-        QTest::newRow("9: 2 + 4") << &EnglishLayout << 9 << 13 << Row::Answer << Column::Hundreds
+        QTest::newRow("7: the 4 alone")
+            << &EnglishLayout << 7 << Row::Answer << Column::Ones << Work::Sum << 4 << NoDigit;
+        QTest::newRow("8: 9 + 1") << &EnglishLayout << 8 << Row::Answer << Column::Tens << Work::Sum
+                                  << 9 << 1;
+        QTest::newRow("9: 2 + 4") << &EnglishLayout << 9 << Row::Answer << Column::Hundreds
                                   << Work::Sum << 2 << 4;
-        QTest::newRow("10: the 4 and the carry") << &EnglishLayout << 10 << 12 << Row::Answer
+        QTest::newRow("10: the 4 and the carry") << &EnglishLayout << 10 << Row::Answer
                                                  << Column::Thousands << Work::Sum << NoDigit << 4;
         QTest::newRow("French 7: the 4 and the 0 written in the shift")
-            << &ZeroShiftLayout << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << 4 << 0;
+            << &ZeroShiftLayout << 7 << Row::Answer << Column::Ones << Work::Sum << 4 << 0;
         QTest::newRow("French 8: 9 + 1, the 0 no digit of the tens")
-            << &ZeroShiftLayout << 8 << 14 << Row::Answer << Column::Tens << Work::Sum << 9 << 1;
+            << &ZeroShiftLayout << 8 << Row::Answer << Column::Tens << Work::Sum << 9 << 1;
         QTest::newRow("Spanish 7: the dot in the shift adds nothing")
-            << &DotShiftLayout << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << 4
-            << NoDigit;
+            << &DotShiftLayout << 7 << Row::Answer << Column::Ones << Work::Sum << 4 << NoDigit;
         QTest::newRow("German 1: 7 x 3 under the 3")
-            << &GermanLayout << 1 << 8 << Row::First << Column::Tens << Work::Product << 7 << 3;
+            << &GermanLayout << 1 << Row::First << Column::Tens << Work::Product << 7 << 3;
         QTest::newRow("German 2: 4 x 3")
-            << &GermanLayout << 2 << 7 << Row::First << Column::Hundreds << Work::Product << 4 << 3;
-        QTest::newRow("German 3: 1 x 3") << &GermanLayout << 3 << 6 << Row::First
-                                         << Column::Thousands << Work::Product << 1 << 3;
+            << &GermanLayout << 2 << Row::First << Column::Hundreds << Work::Product << 4 << 3;
+        QTest::newRow("German 3: 1 x 3")
+            << &GermanLayout << 3 << Row::First << Column::Thousands << Work::Product << 1 << 3;
         QTest::newRow("German 4: 7 x 2 under the 2, one column further right")
-            << &GermanLayout << 4 << 11 << Row::Second << Column::Ones << Work::Product << 7 << 2;
+            << &GermanLayout << 4 << Row::Second << Column::Ones << Work::Product << 7 << 2;
         QTest::newRow("German 5: 4 x 2")
-            << &GermanLayout << 5 << 10 << Row::Second << Column::Tens << Work::Product << 4 << 2;
-        QTest::newRow("German 6: 1 x 2") << &GermanLayout << 6 << 9 << Row::Second
-                                         << Column::Hundreds << Work::Product << 1 << 2;
+            << &GermanLayout << 5 << Row::Second << Column::Tens << Work::Product << 4 << 2;
+        QTest::newRow("German 6: 1 x 2")
+            << &GermanLayout << 6 << Row::Second << Column::Hundreds << Work::Product << 1 << 2;
         QTest::newRow("German 7: the lower row's 4 alone")
-            << &GermanLayout << 7 << 15 << Row::Answer << Column::Ones << Work::Sum << NoDigit << 4;
+            << &GermanLayout << 7 << Row::Answer << Column::Ones << Work::Sum << NoDigit << 4;
         QTest::newRow("German 8: 1 + 9")
-            << &GermanLayout << 8 << 14 << Row::Answer << Column::Tens << Work::Sum << 1 << 9;
+            << &GermanLayout << 8 << Row::Answer << Column::Tens << Work::Sum << 1 << 9;
         QTest::newRow("German 9: 4 + 2")
-            << &GermanLayout << 9 << 13 << Row::Answer << Column::Hundreds << Work::Sum << 4 << 2;
+            << &GermanLayout << 9 << Row::Answer << Column::Hundreds << Work::Sum << 4 << 2;
         QTest::newRow("German 10: the upper row's 4 and the carry")
-            << &GermanLayout << 10 << 12 << Row::Answer << Column::Thousands << Work::Sum << 4
-            << NoDigit;
+            << &GermanLayout << 10 << Row::Answer << Column::Thousands << Work::Sum << 4 << NoDigit;
     }
     void places() {
         QFETCH(const WorksheetLayout *, layout);
         QFETCH(int, number);
-        QFETCH(int, box);
         QFETCH(Row, row);
         QFETCH(Column, column);
         QFETCH(Work, work);
@@ -284,7 +281,6 @@ private slots:
         QFETCH(int, b);
         const Step s = WorkOut({147, 32}, *layout)[std::size_t(number - 1)];
         QCOMPARE(s.number, number);
-        QCOMPARE(s.box, box);
         QCOMPARE(s.row, row);
         QCOMPARE(s.column, column);
         QCOMPARE(s.work, work);
@@ -297,9 +293,9 @@ private slots:
             QCOMPARE(s.multiplierColumn == Column::Ones ? 2 : 3, b);
         }
         // The layout answers the window's questions the same way the step does.
-        QCOMPARE(layout->StepBox(number), box);
-        QCOMPARE(layout->StepOfBox(box), number);
-        QCOMPARE(layout->Box(row, column), box);
+        QCOMPARE(layout->PlaceOfStep(number), (Place{row, column}));
+        QCOMPARE(layout->StepAt({row, column}), number);
+        QCOMPARE(layout->PlaceInRow({row, column}), int(column) - int(layout->LastColumn(row)));
     }
 
     // Most rows: 123 x 68, whose rows are 984 and 738 (written from the tens), 8364. Others:
@@ -435,7 +431,7 @@ private slots:
         QCOMPARE(d.used, used);
         // "+ carry" where one row's digit was written with the carry that came in.
         if (d.mistake == Mistake::WrongColumn || d.mistake == Mistake::OneRowOnly)
-            QCOMPARE(Place(d) + (d.withCarry ? QStringLiteral(" + carry") : QString()), place);
+            QCOMPARE(PlaceName(d) + (d.withCarry ? QStringLiteral(" + carry") : QString()), place);
         else
             QVERIFY(place.isEmpty());
     }
@@ -492,9 +488,12 @@ private slots:
 
     // What each layout says of itself, for the window to ask instead of keeping its own tables.
     void layouts() {
-        const std::array<int, 11> stepBoxes{0, 8, 7, 6, 11, 10, 9, 15, 14, 13, 12};
-        QVERIFY(EnglishLayout.StepBoxes() == stepBoxes);
-        QVERIFY(GermanLayout.StepBoxes() == stepBoxes);
+        // Both work the rows in the same order, each step in its row's place.
+        for (int number = 1; number <= StepCount; ++number) {
+            QCOMPARE(EnglishLayout.RowOfStep(number), GermanLayout.RowOfStep(number));
+            QCOMPARE(EnglishLayout.PlaceInRow(EnglishLayout.PlaceOfStep(number)),
+                     GermanLayout.PlaceInRow(GermanLayout.PlaceOfStep(number)));
+        }
         QCOMPARE(EnglishLayout.LowerRowShift(), Shift::Left);
         QCOMPARE(GermanLayout.LowerRowShift(), Shift::Right);
         const Problem problem{347, 26};
@@ -506,14 +505,14 @@ private slots:
         QCOMPARE(problem.RowDigit(Row::First, Column::Ones, GermanLayout), NoDigit);
         QCOMPARE(problem.RowDigit(Row::First, Column::Tens, GermanLayout), 4);
         QCOMPARE(problem.RowDigit(Row::Second, Column::Ones, GermanLayout), 2);
-        QCOMPARE(EnglishLayout.Box(Row::Second, Column::Ones), 0);
-        QCOMPARE(GermanLayout.Box(Row::First, Column::Ones), 0);
-        QCOMPARE(GermanLayout.Box(Row::First, Column::Thousands), 6);
-        QCOMPARE(EnglishLayout.Box(Row::First, Column::Hundreds), 6);
-        for (int box = 1; box <= 16; ++box)
-            QCOMPARE(EnglishLayout.StepOfBox(box) != 0, IsWorkBox(box));
-        QCOMPARE(EnglishLayout.StepBox(0), 0);
-        QCOMPARE(EnglishLayout.StepBox(11), 0);
+        QCOMPARE(EnglishLayout.StepAt({Row::Second, Column::Ones}), 0);
+        QCOMPARE(EnglishLayout.PlaceInRow({Row::Second, Column::Ones}), -1);
+        QCOMPARE(GermanLayout.StepAt({Row::First, Column::Ones}), 0);
+        QCOMPARE(GermanLayout.PlaceInRow({Row::First, Column::Ones}), -1);
+        QCOMPARE(GermanLayout.StepAt({Row::First, Column::Thousands}), 3);
+        QCOMPARE(EnglishLayout.StepAt({Row::First, Column::Hundreds}), 3);
+        QCOMPARE(EnglishLayout.StepAt({Row::Answer, Column::Thousands}), 10);
+        QCOMPARE(EnglishLayout.StepAt({Row::First, Column::Thousands}), 0);
         QVERIFY(!problem.FitsWorksheet()); // 347 x 6 = 2082 takes four places
         QVERIFY(Problem({147, 32}).FitsWorksheet());
         QVERIFY(Problem({101, 11}).FitsWorksheet());
@@ -568,7 +567,7 @@ private slots:
         const Diagnosis d = Diagnose({123, 68}, number, entry.toStdString(), *layout);
         QCOMPARE(d.mistake, mistake);
         QCOMPARE(d.used, used);
-        QCOMPARE(Place(d), place.isEmpty() ? QStringLiteral("first ones") : place);
+        QCOMPARE(PlaceName(d), place.isEmpty() ? QStringLiteral("first ones") : place);
         const Step s = WorkOut({123, 68}, *layout)[std::size_t(number - 1)];
         QCOMPARE(LowerRowNotShifted(s, d, *layout), unshifted);
     }

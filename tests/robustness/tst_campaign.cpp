@@ -124,7 +124,7 @@ struct Expected {
     // A find-the-slip problem (F3, or once at the end of the sequence a worked example starts):
     // every box worked, `paper` its digits, one slip at `slipStep`; the learner clicks the slip,
     // types the right digit, and works again the steps `cleared` after it.
-    TKarvelf1::SlipPhase slip = TKarvelf1::SlipPhase::None;
+    FindSlip::Phase slip = FindSlip::Phase::None;
     int slipStep = 0;
     std::vector<int> follows, cleared;
     std::array<int, 16> paper{};
@@ -144,7 +144,7 @@ bool Contains(const std::vector<int> &steps, int step) {
 // The step after `step` that is the learner's: the next one, or on a mended find-the-slip
 // problem the next of those cleared.
 int NextOwnStep(const Expected &e, int step) {
-    if (e.slip == TKarvelf1::SlipPhase::None)
+    if (e.slip == FindSlip::Phase::None)
         return step + 1;
     for (int n : e.cleared)
         if (n > step)
@@ -159,7 +159,7 @@ void MendRule(Expected &e) {
         e.clearedNow[kStepBox[n]] = true;
         e.defaultColour[kStepBox[n]] = false;
     }
-    e.slip = TKarvelf1::SlipPhase::Redoing;
+    e.slip = FindSlip::Phase::Redoing;
 }
 
 const QString kPointer = QStringLiteral("Stuck? Press F1 for a hint, or F2 to see how it is done.");
@@ -286,7 +286,7 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
         Dec(e, 2);
         AfterMoveRule(e, textOf);
         HandBackRule(e, false);
-        if (e.slip == TKarvelf1::SlipPhase::Finding) {
+        if (e.slip == FindSlip::Phase::Finding) {
             // A digit worked rightly from the slip puts the learner on its trail; any other
             // click puts that reply away again.
             const int step = int(std::find(kStepBox.begin(), kStepBox.end(), k) - kStepBox.begin());
@@ -309,8 +309,8 @@ void ClickRule(Expected &e, int k, const TextOf &textOf) {
     e.instruction = kEnterDigit;
     ColourAll(e, false);
     e.defaultColour[k] = true;
-    if (e.slip == TKarvelf1::SlipPhase::Finding) {
-        e.slip = TKarvelf1::SlipPhase::Mending;
+    if (e.slip == FindSlip::Phase::Finding) {
+        e.slip = FindSlip::Phase::Mending;
         e.given[k] = false;
         if (e.help == HelpLine::Follows)
             e.help = e.slipHintLine;
@@ -332,7 +332,7 @@ void ChangeJudged(Expected &e, const TextOf &textOf) {
         return;
     }
     Inc(e, HelpForThisStep(e) && e.hint.gaveDigit ? 0 : 4);
-    const bool mended = e.slip == TKarvelf1::SlipPhase::Mending && e.progress == e.slipStep;
+    const bool mended = e.slip == FindSlip::Phase::Mending && e.progress == e.slipStep;
     if (mended)
         MendRule(e);
     e.progress = NextOwnStep(e, e.progress);
@@ -402,11 +402,11 @@ void EntryRule(Expected &e, const TextOf &textOf) {
 
 // A change of the text of any answer box; textOf gives each box's text at that moment.
 void ChangeRule(Expected &e, const TextOf &textOf) {
-    const bool mending = e.slip == TKarvelf1::SlipPhase::Mending;
+    const bool mending = e.slip == FindSlip::Phase::Mending;
     ChangeJudged(e, textOf);
     AfterMoveRule(e, textOf);
     // The slip, mended, is named once the move has been judged.
-    if (mending && e.slip == TKarvelf1::SlipPhase::Redoing)
+    if (mending && e.slip == FindSlip::Phase::Redoing)
         e.help = HelpLine::SlipNamed;
     EntryRule(e, textOf);
 }
@@ -467,7 +467,7 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
     e.fadeNext = false;
     e.wrongDigits = 0;
     e.paper = digits;
-    e.slip = TKarvelf1::SlipPhase::None;
+    e.slip = FindSlip::Phase::None;
     e.slipHints = 0;
     e.slipHintLine = HelpLine::Empty;
     e.cleanRun = e.slipCountable && e.finished && e.clean ? e.cleanRun + 1 : 0;
@@ -480,7 +480,7 @@ void NewProblemRule(Expected &e, std::array<QString, 16> texts, const std::array
         if (due)
             e.slipArmed = false;
         if (paper) {
-            e.slip = TKarvelf1::SlipPhase::Finding;
+            e.slip = FindSlip::Phase::Finding;
             e.slipStep = paper->step;
             e.follows = paper->follows;
             e.cleared = paper->cleared;
@@ -520,10 +520,10 @@ void ShowRule(Expected &e) {
     }
     e.clean = false;
     const int box = kStepBox[e.progress];
-    if (e.slip != TKarvelf1::SlipPhase::None) {
+    if (e.slip != FindSlip::Phase::None) {
         // On a find-the-slip problem F2 mends the slip, or works the next step cleared.
         e.help = HelpLine::Shown;
-        if (e.slip != TKarvelf1::SlipPhase::Redoing) {
+        if (e.slip != FindSlip::Phase::Redoing) {
             MendRule(e);
             e.help = HelpLine::SlipShown;
         }
@@ -595,7 +595,7 @@ void HelpRule(Expected &e, const TextOf &textOf) {
     }
     HandBackRule(e, true);
     e.clean = false;
-    if (e.slip == TKarvelf1::SlipPhase::Finding) {
+    if (e.slip == FindSlip::Phase::Finding) {
         // Where the slip is: the row, then the box, which then earns nothing.
         StepHelp &h = HelpForStep(e);
         h.latest = HelpLine::NextBox;
@@ -1351,7 +1351,7 @@ Outcome Campaign::Menu(const Before &b, QAction *action) {
             ClearHelpLine(e);
         return o;
     }
-    NewProblemRule(e, b.text, Digits(), false, W()->SlipPaper());
+    NewProblemRule(e, b.text, Digits(), false, W()->findSlip.Paper());
     o.answersCleared = true;
     return o;
 }
@@ -1367,7 +1367,7 @@ Outcome Campaign::FindTheSlip(const Before &b) {
         return o;
     }
     QTest::sendKeyEvent(QTest::Click, W()->windowHandle(), Qt::Key_F3, QString(), {});
-    NewProblemRule(o.candidates.front(), b.text, Digits(), true, W()->SlipPaper());
+    NewProblemRule(o.candidates.front(), b.text, Digits(), true, W()->findSlip.Paper());
     o.answersCleared = true;
     o.slipAsked = true;
     return o;
@@ -1454,7 +1454,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
     }
     if (QString fault = SlipPaperFault(); !fault.isEmpty())
         return fault;
-    if (o.slipAsked && !W()->SlipPaper())
+    if (o.slipAsked && !W()->findSlip.Paper())
         return QStringLiteral("F3 brought no slip to find in %1 x %2")
             .arg(W()->N[1])
             .arg(W()->N[2]);
@@ -1493,7 +1493,7 @@ QString Campaign::Check(const Before &b, const Outcome &o) {
 // wrong and read back by the method as the slip it was drawn as, the digits after it right but
 // for those worked from it, each of those computed from the paper.
 QString Campaign::SlipPaperFault() const {
-    const Teaching::SlipProblem *paper = W()->SlipPaper();
+    const Teaching::SlipProblem *paper = W()->findSlip.Paper();
     if (!paper)
         return {};
     const PaperMethod::Problem problem{W()->N[1], W()->N[2]};
@@ -1600,13 +1600,13 @@ QString Campaign::ExpectedFault(const Expected &e) const {
                          .arg(wears ? "wears" : "without");
     }
     // F1's naming of the slip's box marks it while it stands, as F1 marks any box it names.
-    const int named = e.slip == TKarvelf1::SlipPhase::Finding && e.slipHints >= 2 &&
+    const int named = e.slip == FindSlip::Phase::Finding && e.slipHints >= 2 &&
                               (e.help == HelpLine::SlipBox || e.help == HelpLine::Follows) &&
                               !e.panelOpen
                           ? kStepBox[e.slipStep]
                           : 0;
     for (int k = 6; k <= 15; ++k) {
-        if (w->GivenBox(k) != e.given[k])
+        if (w->sheet.IsGiven(k) != e.given[k])
             diffs << QStringLiteral("Edit%1 %2 given").arg(k).arg(e.given[k] ? "not" : "wrongly");
         else if (e.given[k] && !worked(k) &&
                  w->EditBox(k)->color() != (k == e.shown || k == named ? clHintMark : clGiven))
@@ -1798,9 +1798,9 @@ QString Campaign::RulesFault() const {
     else if (w->SolutionProgress == RtBoxNotChosen && p > 1)
         defaultBox = kStepBox[p - 1];
     // On a mended find-the-slip problem the learner's last step is the slip's or one cleared.
-    if (const Teaching::SlipProblem *paper = w->SlipPaper();
+    if (const Teaching::SlipProblem *paper = w->findSlip.Paper();
         paper && w->SolutionProgress == RtBoxNotChosen &&
-        w->SlipStage() == TKarvelf1::SlipPhase::Redoing) {
+        w->findSlip.Stage() == FindSlip::Phase::Redoing) {
         int last = paper->step;
         for (int n : paper->cleared)
             if (n < p)
@@ -1813,11 +1813,11 @@ QString Campaign::RulesFault() const {
     const int markable = w->SolutionProgress == RtBoxNotChosen && !panel ? kStepBox[p] : 0;
     for (int k = 6; k <= 15; ++k) {
         const TEdit *box = w->EditBox(k);
-        if (w->GivenBox(k)) {
+        if (w->sheet.IsGiven(k)) {
             // A given box has a look of its own, on the mark while it is the step F2 last worked.
             const QColor base = box->palette().color(QPalette::Base);
-            const bool onMark =
-                box == w->ShownBox() && box->color() == clHintMark && base == kMarkBase && !panel;
+            const bool onMark = box == w->showMe.ShownBox() && box->color() == clHintMark &&
+                                base == kMarkBase && !panel;
             const bool given = box->color() == clGiven && base == kGivenBase;
             const bool worked = box->color() == clWorkMark && base == kWorkBase && !panel;
             // The slip's box, once F1 has named it, wears the mark while that hint stands (the
@@ -1828,7 +1828,7 @@ QString Campaign::RulesFault() const {
                 line == QStringLiteral("The slip is in %1.")
                             .arg((german ? kGermanPlace : kPlace)[std::clamp(p, 1, 10)]) ||
                 line == kSlipFollows;
-            const bool named = w->SlipStage() == TKarvelf1::SlipPhase::Finding && slipHint &&
+            const bool named = w->findSlip.Stage() == FindSlip::Phase::Finding && slipHint &&
                                k == kStepBox[p] && box->color() == clHintMark &&
                                base == kMarkBase && !panel;
             if (!(onMark || given || worked || named) ||
@@ -2055,7 +2055,7 @@ void Campaign::Count(const Before &b, const Outcome &o) {
     if (m_expected.help == HelpLine::AlreadyDone && w->laHelp->text() != b.help)
         ++c.alreadyDone;
     if (o.kind == Kind::NewProblem && o.answersCleared &&
-        w->SlipStage() == TKarvelf1::SlipPhase::Finding)
+        w->findSlip.Stage() == FindSlip::Phase::Finding)
         ++(o.slipAsked ? c.slipProblems : c.slipUnasked);
     if (w->laHelp->text() != b.help || o.kind == Kind::Click) {
         c.followsClicked += o.kind == Kind::Click && m_expected.help == HelpLine::Follows ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "demonstration.h"
 #include "fading.h"
 #include "findtheslip.h"
+#include "moverecord.h"
 
 #include <QTest>
 
@@ -54,13 +55,22 @@ bool Has(const std::vector<int> &numbers, int n) {
     return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
 }
 
-// The number a row of the paper holds, its digits taken from their boxes' steps.
+// The number a row of the paper holds, its digits taken from the steps written in its places.
 int RowOnPaper(const SlipProblem &paper, Row row, const WorksheetLayout &layout) {
     int value = 0;
-    for (int place = WorksheetLayout::RowLength(row) - 1; place >= 0; --place)
-        value =
-            10 * value + paper.digits[std::size_t(layout.StepOfBox(layout.RowBoxes(row)[place]))];
+    for (int place = WorksheetLayout::RowLength(row) - 1; place >= 0; --place) {
+        const Column column = Column(int(layout.LastColumn(row)) + place);
+        value = 10 * value + paper.digits[std::size_t(layout.StepAt({row, column}))];
+    }
     return value;
+}
+
+// A step's place on the paper, "first ones" to "answer thousands".
+QString PlaceName(const Step &s) {
+    static const char *const rows[] = {"first", "second", "answer"};
+    static const char *const columns[] = {"ones", "tens", "hundreds", "thousands"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(rows[int(s.row)]),
+                                       QLatin1String(columns[int(s.column)]));
 }
 
 // A scripted random source: answers its queue, and remembers what it was asked.
@@ -76,6 +86,75 @@ struct ScriptedDraw {
     }
 };
 
+// A learner's moves on one problem as the window tells them to the record, each with the drill's
+// state after it.
+class Learner {
+public:
+    Learner() { NewProblem(); }
+
+    const MoveRecord &Record() const { return m_record; }
+
+    void NewProblem() {
+        m_state = DrillState();
+        m_record.Start({123, 45}, m_state);
+    }
+    // The step's box clicked, if it is still to be chosen.
+    void ChooseBox() {
+        if (m_state.chosen || m_state.done)
+            return;
+        m_state.chosen = true;
+        m_record.Clicked(m_layout.PlaceOfStep(m_state.step), m_state);
+    }
+    void WrongBox() { m_record.Clicked(m_layout.PlaceOfStep(10), m_state); }
+    // Typed into the chosen box; `wrong` leaves the step open.
+    void Type(const std::string &text, bool wrong) {
+        const Place place = m_layout.PlaceOfStep(m_state.step);
+        if (!wrong && m_state.chosen) {
+            m_state.chosen = false;
+            if (++m_state.step > StepCount)
+                m_state.done = true;
+        }
+        m_record.Changed(place, text, false, {}, m_state);
+        m_record.Edited();
+    }
+    void WrongDigit() {
+        ChooseBox();
+        Type("5", true);
+    }
+    // The program empties the step's box, as a new problem clears the old one's boxes.
+    void ProgramClears() {
+        m_record.Changed(m_layout.PlaceOfStep(m_state.step), "", false, {}, m_state);
+    }
+    void Hint(const HintAnswer &answer = {HintStage::Work, false, false}) {
+        m_record.Hinted(answer, m_state);
+    }
+    // F2 works the step the learner is on.
+    void ShowStep() {
+        const int step = m_state.step;
+        m_state.chosen = false;
+        if (++m_state.step > StepCount)
+            m_state.done = true;
+        m_record.Shown(step, m_state);
+    }
+    // F2 to the end of the problem: a worked example.
+    void Demonstrate() {
+        while (!m_state.done)
+            ShowStep();
+    }
+    // The rest of the problem worked right.
+    void Finish() {
+        while (!m_state.done) {
+            ChooseBox();
+            Type("7", false);
+        }
+    }
+
+private:
+    const WorksheetLayout &m_layout = EnglishLayout;
+    MoveRecord m_record;
+    DrillState m_state;
+};
+
 } // namespace
 
 class TstTeaching : public QObject {
@@ -86,26 +165,31 @@ private slots:
     void demonstration_data() {
         QTest::addColumn<int>("current");
         QTest::addColumn<QString>("rest");
-        QTest::addColumn<int>("box"); // where the first press writes, 0 for nowhere
+        QTest::addColumn<QString>("place"); // where the first press writes, "" for nowhere
         QTest::addColumn<int>("digit");
-        QTest::newRow("from the start: the whole problem") << 1 << "1 2 3 4 5 6 7 8 9 10" << 8 << 4;
-        QTest::newRow("from the second row") << 4 << "4 5 6 7 8 9 10" << 11 << 1;
-        QTest::newRow("from the tens of the answer") << 8 << "8 9 10" << 14 << 0;
-        QTest::newRow("the last step alone") << 10 << "10" << 12 << 4;
-        QTest::newRow("a finished problem shows nothing") << 11 << "" << 0 << 0;
+        QTest::newRow("from the start: the whole problem") << 1 << "1 2 3 4 5 6 7 8 9 10"
+                                                           << "first ones" << 4;
+        QTest::newRow("from the second row") << 4 << "4 5 6 7 8 9 10"
+                                             << "second tens" << 1;
+        QTest::newRow("from the tens of the answer") << 8 << "8 9 10"
+                                                     << "answer tens" << 0;
+        QTest::newRow("the last step alone") << 10 << "10"
+                                             << "answer thousands" << 4;
+        QTest::newRow("a finished problem shows nothing") << 11 << ""
+                                                          << "" << 0;
     }
     void demonstration() {
         QFETCH(int, current);
         QFETCH(QString, rest);
-        QFETCH(int, box);
+        QFETCH(QString, place);
         QFETCH(int, digit);
         const Demonstration d(WorkOut({147, 32})); // 294, 441, 4704
         QCOMPARE(Numbers(d.Rest(current)), rest);
         const Step *s = d.Shows(current);
-        QCOMPARE(s != nullptr, box != 0);
+        QCOMPARE(s != nullptr, !place.isEmpty());
         if (s) {
             QCOMPARE(s->number, current);
-            QCOMPARE(s->box, box);
+            QCOMPARE(PlaceName(*s), place);
             QCOMPARE(s->digit, digit);
         }
         for (int step = 1; step <= 10; ++step)
@@ -198,7 +282,7 @@ private slots:
             steps[i].number = int(i) + 1;
         QCOMPARE(Numbers(Fading::Given(Stage::RowsGiven, steps)), QStringLiteral("2 3 4 5 6 7"));
         QCOMPARE(Fading::FirstOwnStep(Stage::RowsGiven, steps), 1);
-        QCOMPARE(Demonstration(steps).Shows(1)->box, 15);
+        QCOMPARE(PlaceName(*Demonstration(steps).Shows(1)), QStringLiteral("answer ones"));
     }
 
     // The stage of each new problem, as demonstrations (D), wrong digits (W) and new problems
@@ -238,15 +322,18 @@ private slots:
         QFETCH(QString, events);
         QFETCH(QString, stages);
         Fading fading;
+        Learner learner;
         QCOMPARE(fading.Current(), Stage::Whole);
         QStringList seen;
         for (const QString &e : events.split(QLatin1Char(' '))) {
-            if (e == QLatin1String("D"))
+            if (e == QLatin1String("D")) {
+                learner.Demonstrate();
                 fading.Demonstrated();
-            else if (e == QLatin1String("W"))
-                fading.WrongDigit();
-            else {
-                seen << Name(fading.NextProblem());
+            } else if (e == QLatin1String("W")) {
+                learner.WrongDigit();
+            } else {
+                seen << Name(fading.NextProblem(learner.Record()));
+                learner.NewProblem();
                 QCOMPARE(Name(fading.Current()), seen.last());
             }
         }
@@ -293,21 +380,24 @@ private slots:
         QFETCH(QString, problems);
         Fading fading;
         FindTheSlip schedule;
+        Learner learner;
         QStringList seen;
         for (const QString &e : events.split(QLatin1Char(' '))) {
             if (e == QLatin1String("D")) {
+                learner.Demonstrate();
                 fading.Demonstrated();
                 schedule.Demonstrated();
             } else if (e == QLatin1String("W")) {
-                fading.WrongDigit();
-                schedule.WrongDigit();
+                learner.WrongDigit();
             } else if (e == QLatin1String("H")) {
-                schedule.Helped();
+                learner.Hint();
             } else if (e == QLatin1String("F")) {
-                schedule.Finished();
+                learner.Finish();
             } else {
-                const Stage stage = fading.NextProblem();
-                const bool slip = schedule.NextProblem(stage, e == QLatin1String("S"));
+                const Stage stage = fading.NextProblem(learner.Record());
+                const bool slip =
+                    schedule.NextProblem(stage, e == QLatin1String("S"), learner.Record());
+                learner.NewProblem();
                 seen << (slip ? QStringLiteral("slip") : Name(stage));
             }
         }
@@ -320,32 +410,35 @@ private slots:
         std::minstd_rand random(29);
         Fading fading;
         FindTheSlip schedule;
+        Learner learner;
         bool previousSlip = false, demonstrated = false;
         int slips = 0;
         for (int i = 0; i < 20000; ++i) {
             switch (random() % 8) {
             case 0:
                 if (random() % 20 == 0) {
+                    learner.Demonstrate();
                     fading.Demonstrated();
                     schedule.Demonstrated();
                     demonstrated = true;
                 }
                 break;
             case 1:
-                fading.WrongDigit();
-                schedule.WrongDigit();
+                learner.WrongDigit();
                 break;
             case 2:
                 if (random() % 4 == 0)
-                    schedule.Helped();
+                    learner.Hint();
                 break;
             case 3:
             case 4:
             case 5:
-                schedule.Finished();
+                learner.Finish();
                 break;
             default: {
-                const bool slip = schedule.NextProblem(fading.NextProblem());
+                const Stage stage = fading.NextProblem(learner.Record());
+                const bool slip = schedule.NextProblem(stage, false, learner.Record());
+                learner.NewProblem();
                 QVERIFY(!(slip && previousSlip));
                 QVERIFY(!slip || demonstrated);
                 if (slip) {
@@ -361,6 +454,133 @@ private slots:
 
     // A slip written into a worked problem, and the digits worked from it as on a child's
     // paper: a wrong digit in a row is added in the answer as it stands, a wrong carry goes on.
+    // One problem's moves and what the record reads from them: the drill's wrong digits (every
+    // change it judged wrong), the fading's (text the learner left while the digit was still to
+    // come), the help asked, and step 1 as it went. Events: B the step's box, b a wrong box,
+    // x a wrong digit, e the box emptied, c the box cleared by the program, o a digit typed
+    // before choosing, r the right digit, 1 F1 naming the box, w F1's working, 2 F2, F the rest
+    // of the problem worked right.
+    void moveRecord_data() {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("drillWrong");
+        QTest::addColumn<int>("learnerWrong");
+        QTest::addColumn<bool>("helpAsked");
+        QTest::addColumn<bool>("clean");
+        QTest::addColumn<QString>("step1"); // its entries, then how it went
+        QTest::newRow("worked right throughout")
+            << "F" << 0 << 0 << false << true << "7 right; box first, digit first";
+        QTest::newRow("a wrong digit, then the right one")
+            << "B x r F" << 1 << 1 << false << false << "5 wrong, 7 right; box first";
+        QTest::newRow("emptied to type again: a wrong digit to the drill only")
+            << "B x e r F" << 2 << 1 << false << false << "5 wrong,  wrong, 7 right; box first";
+        QTest::newRow("cleared by the program: the drill's, not the learner's")
+            << "B c" << 1 << 0 << false << false << " wrong; box first";
+        QTest::newRow("typed before choosing is not judged")
+            << "o B r F" << 0 << 0 << false << true
+            << "5 not judged, 7 right; box first, digit first";
+        QTest::newRow("a wrong box costs the first try at the box only")
+            << "b B r F" << 0 << 0 << false << true << "7 right; digit first, wrong boxes 1";
+        QTest::newRow("F1 named the box") << "1 B r F" << 0 << 0 << true << false
+                                          << "7 right; box first, digit first, asked, named box";
+        QTest::newRow("F1's working gave the digit")
+            << "B w r F" << 0 << 0 << true << false
+            << "7 right; box first, digit first, asked, gave digit";
+        QTest::newRow("F2 worked it") << "2 F" << 0 << 0 << true << false << "; asked, shown";
+        QTest::newRow("F1 once the problem is done is no help")
+            << "F 1" << 0 << 0 << false << true << "7 right; box first, digit first";
+        QTest::newRow("unfinished is not clean")
+            << "B r" << 0 << 0 << false << false << "7 right; box first, digit first";
+    }
+    void moveRecord() {
+        QFETCH(QString, events);
+        QFETCH(int, drillWrong);
+        QFETCH(int, learnerWrong);
+        QFETCH(bool, helpAsked);
+        QFETCH(bool, clean);
+        QFETCH(QString, step1);
+        Learner learner;
+        for (const QString &e : events.split(QLatin1Char(' '))) {
+            if (e == QLatin1String("B"))
+                learner.ChooseBox();
+            else if (e == QLatin1String("b"))
+                learner.WrongBox();
+            else if (e == QLatin1String("x") || e == QLatin1String("o"))
+                learner.Type("5", true);
+            else if (e == QLatin1String("e"))
+                learner.Type("", true);
+            else if (e == QLatin1String("c"))
+                learner.ProgramClears();
+            else if (e == QLatin1String("r"))
+                learner.Type("7", false);
+            else if (e == QLatin1String("1"))
+                learner.Hint({HintStage::Box, true, false});
+            else if (e == QLatin1String("w"))
+                learner.Hint({HintStage::Working, false, true});
+            else if (e == QLatin1String("2"))
+                learner.ShowStep();
+            else
+                learner.Finish();
+        }
+        const MoveRecord &r = learner.Record();
+        QCOMPARE(r.WrongDigits(), drillWrong);
+        QCOMPARE(r.WrongEntriesLeft(), learnerWrong);
+        QCOMPARE(r.HelpAsked(), helpAsked);
+        QCOMPARE(r.Clean(), clean);
+
+        const StepRecord &s = r.Step(1);
+        QStringList entries;
+        for (std::size_t i : s.entries) {
+            const Entry &entry = r.Entries()[i];
+            QCOMPARE(entry.step, 1);
+            QCOMPARE(entry.place, EnglishLayout.PlaceOfStep(1));
+            const char *judged = entry.judged == Judged::Right   ? "right"
+                                 : entry.judged == Judged::Wrong ? "wrong"
+                                                                 : "not judged";
+            entries << QStringLiteral("%1 %2").arg(QString::fromStdString(entry.text),
+                                                   QLatin1String(judged));
+        }
+        QStringList went;
+        if (s.BoxRightFirstTime())
+            went << QStringLiteral("box first");
+        if (s.DigitRightFirstTime())
+            went << QStringLiteral("digit first");
+        if (!s.wrongBoxes.empty())
+            went << QStringLiteral("wrong boxes %1").arg(s.wrongBoxes.size());
+        if (s.asked)
+            went << QStringLiteral("asked");
+        if (s.namedBox)
+            went << QStringLiteral("named box");
+        if (s.gaveDigit)
+            went << QStringLiteral("gave digit");
+        if (s.shown)
+            went << QStringLiteral("shown");
+        QCOMPARE(entries.join(QStringLiteral(", ")) + QStringLiteral("; ") +
+                     went.join(QStringLiteral(", ")),
+                 step1);
+        QCOMPARE(int(s.wrongDigits.size()),
+                 int(std::count_if(s.entries.begin(), s.entries.end(), [&](std::size_t i) {
+                     return r.Entries()[i].judged == Judged::Wrong;
+                 })));
+    }
+
+    // A new problem starts the record again, with the steps it comes with given and its slip's
+    // step, whose right digit mends the slip.
+    void moveRecordStartsAgain() {
+        MoveRecord r;
+        r.Start({147, 32}, {}, {1, 2, 3}, 0);
+        QVERIFY(r.IsOf({147, 32}));
+        QVERIFY(!r.IsOf({147, 33}));
+        QVERIFY(r.Step(1).given && r.Step(3).given && !r.Step(4).given);
+        r.Start({123, 45}, {4, false, false}, {}, 4);
+        QVERIFY(!r.Step(1).given);
+        QVERIFY(r.Entries().empty());
+        r.Clicked(EnglishLayout.PlaceOfStep(4), {4, true, false});
+        r.Changed(EnglishLayout.PlaceOfStep(4), "3", false, {}, {5, false, false});
+        QVERIFY(r.Step(4).mended);
+        QVERIFY(r.Step(4).DigitRightFirstTime());
+        QVERIFY(!r.Finished());
+    }
+
     void slipPaper_data() {
         QTest::addColumn<const WorksheetLayout *>("layout");
         QTest::addColumn<int>("multiplicand");
