@@ -305,6 +305,21 @@ void WalkThroughFindTheSlip(const Window &w, const std::function<void(const QStr
 // 265 x 22, whose thousands can take a digit from the column to their right.
 const std::pair<int, int> kLongWorkings[] = {{139, 37}, {189, 11}, {111, 19}, {265, 22}};
 
+// F2 at every step of each of them, every text held against its room.
+void WalkLongWorkings(QStringList &problems) {
+    for (const auto &[n1, n2] : kLongWorkings) {
+        Window worked(n1, n2);
+        QVERIFY(worked.ok);
+        WalkThroughShowMe(
+            worked,
+            [&](const QString &state) {
+                for (const QString &p : TextFitProblems(*worked.w))
+                    problems << state + QStringLiteral(": ") + p;
+            },
+            true);
+    }
+}
+
 // A slip planted by F3 and the two draws that plant it: the kind, then which of its slips.
 struct PlantedSlip {
     int step = 0;
@@ -530,17 +545,7 @@ private slots:
         });
 
         // F2 at every step of problems whose working runs long.
-        for (const auto &[n1, n2] : kLongWorkings) {
-            Window worked(n1, n2);
-            QVERIFY(worked.ok);
-            WalkThroughShowMe(
-                worked,
-                [&](const QString &state) {
-                    for (const QString &p : TextFitProblems(*worked.w))
-                        problems << state + QStringLiteral(": ") + p;
-                },
-                true);
-        }
+        WalkLongWorkings(problems);
 
         Window slip(139, 37);
         QVERIFY(slip.ok);
@@ -601,17 +606,7 @@ private slots:
                              },
                              {{139, 37}, {147, 32}, {189, 11}, {111, 19}});
         }
-        for (const auto &[n1, n2] : kLongWorkings) {
-            Window worked(n1, n2);
-            QVERIFY(worked.ok);
-            WalkThroughShowMe(
-                worked,
-                [&](const QString &state) {
-                    for (const QString &p : TextFitProblems(*worked.w))
-                        problems << state + QStringLiteral(": ") + p;
-                },
-                true);
-        }
+        WalkLongWorkings(problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
