@@ -1,5 +1,6 @@
-// The paper method without a window: what each step works out on each worksheet layout, the
-// slips a child makes at a step, and which slip a wrong entry is.
+// The paper method without a window: what each step works out on each worksheet layout and on
+// every size of problem of the ladder, the slips a child makes at a step, and which slip a wrong
+// entry is.
 
 #include "mistakes.h"
 #include "papersteps.h"

@@ -1,6 +1,7 @@
 // The teaching rules without a window: which steps a worked example shows, which steps a
 // part-done problem comes with, the schedule by which the part done shrinks, and the slip a
-// find-the-slip problem gets, the digits worked from it, and when such a problem comes.
+// find-the-slip problem gets, the digits worked from it, and when such a problem comes; the
+// problems of the ladder's other rungs, and when the learner is offered another rung.
 
 #include "demonstration.h"
 #include "fading.h"
@@ -927,7 +928,8 @@ private slots:
 
     // The offers read from the moves of problem after problem, one letter each: c done without
     // a slip; w one wrong digit; s three wrong digits; f Show me worked a step; h a hint asked;
-    // b a wrong box clicked; p it came part done; u left unfinished; t a find-the-slip problem
+    // b a wrong box clicked; p it came part done; u left unfinished; U left unfinished after
+    // Show me worked a step; t a find-the-slip problem
     // done clean; r the learner changes to the same rung again. The offers: . none, + the next
     // rung, - the rung below.
     void mastery_data() {
@@ -975,6 +977,8 @@ private slots:
                                                  << "...";
         QTest::newRow("left unfinished between") << start << "fuf"
                                                  << "...";
+        QTest::newRow("left unfinished after Show me breaks it too") << start << "fUf"
+                                                                     << "...";
         QTest::newRow("find the slip between") << start << "ftf"
                                                << "..-";
         QTest::newRow("a rung change between") << start << "frf"
@@ -1009,9 +1013,9 @@ private slots:
                 learner.Hint();
             if (kind == QLatin1Char('b'))
                 learner.WrongBox();
-            if (kind == QLatin1Char('f'))
+            if (kind == QLatin1Char('f') || kind == QLatin1Char('U'))
                 learner.ShowStep();
-            if (kind == QLatin1Char('u')) {
+            if (kind == QLatin1Char('u') || kind == QLatin1Char('U')) {
                 learner.ChooseBox();
                 learner.Type("7", false);
             } else {
