@@ -11,6 +11,7 @@
 // asked, the next problem is a find-the-slip problem, once; the sequence then ends. Whether a
 // problem was finished clean is read from its record of moves.
 
+#include "draw.h"
 #include "fading.h"
 #include "mistakes.h"
 #include "moverecord.h"
@@ -22,9 +23,6 @@
 #include <vector>
 
 namespace Teaching {
-
-// A whole number from 0 to n - 1, n >= 1; the program passes its random source, a test a script.
-using DrawFunction = std::function<int(int n)>;
 
 // A worked problem as the child's paper holds it.
 struct SlipProblem {

@@ -99,6 +99,8 @@ public:
     const StepRecord &Step(int number) const;
     const std::vector<Entry> &Entries() const { return m_entries; }
     bool Finished() const { return m_finished; }
+    // The step of the slip of a find-the-slip problem; 0 for a problem of the learner's own.
+    int SlipStep() const { return m_slipStep; }
 
     // The readings.
     // The drill's wrong digits: every change it judged wrong, an emptied box too.

@@ -1,13 +1,16 @@
-// The paper method without a window: what each step works out on each worksheet layout, the
-// slips a child makes at a step, and which slip a wrong entry is.
+// The paper method without a window: what each step works out on each worksheet layout and on
+// every size of problem of the ladder, the slips a child makes at a step, and which slip a wrong
+// entry is.
 
 #include "mistakes.h"
 #include "papersteps.h"
+#include "problemsize.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
 
@@ -40,6 +43,34 @@ QString Columns(const Steps &steps) {
     for (const Step &s : steps)
         parts << QString(QLatin1Char("OTHM"[int(s.column)]));
     return parts.join(QLatin1Char(' '));
+}
+
+// "row.column" of each step of a sheet of any size, and its digits, in the order of work.
+QString SheetPlaces(const std::vector<SheetStep> &steps) {
+    QStringList parts;
+    for (const SheetStep &s : steps)
+        parts << QStringLiteral("%1.%2").arg(s.place.row).arg(s.place.column);
+    return parts.join(QLatin1Char(' '));
+}
+QString SheetDigits(const std::vector<SheetStep> &steps) {
+    QString digits;
+    for (const SheetStep &s : steps)
+        digits += QString::number(s.digit);
+    return digits;
+}
+
+// The number the digits written in a row make, by the columns they stand in.
+long long RowFromSteps(const std::vector<SheetStep> &steps, int row, int lastColumn) {
+    long long value = 0;
+    for (const SheetStep &s : steps) {
+        if (s.place.row != row)
+            continue;
+        long long tens = 1;
+        for (int i = lastColumn; i < s.place.column; ++i)
+            tens *= 10;
+        value += s.digit * tens;
+    }
+    return value;
 }
 
 // "first tens": the row and column a reading names.
@@ -484,6 +515,255 @@ private slots:
                              Mistake::CarryAddedBeforeMultiplying, Mistake::OtherMultiplierDigit,
                              Mistake::WrongColumn, Mistake::OneRowOnly, Mistake::FactSlip})
             QVERIFY2(seen.count(kind), QByteArray::number(int(kind)));
+    }
+
+    // Each rung in each school: where every step is written and its digit, from the top row down
+    // (German: the highest digit's row on top), carries into a new digit included.
+    void sizedSteps_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("places");
+        QTest::addColumn<QString>("digits");
+        const struct {
+            const char *name;
+            int m, n;
+            const char *english, *englishDigits, *german, *germanDigits;
+        } rungs[] = {
+            {"2x1 47 x 6, a carry into the hundreds", 47, 6, "0.0 0.1 0.2", "282", "0.0 0.1 0.2",
+             "282"},
+            {"3x1 347 x 6 is a row of four, 2082", 347, 6, "0.0 0.1 0.2 0.3", "2802",
+             "0.0 0.1 0.2 0.3", "2802"},
+            {"4x1 9999 x 9, a carry in every step", 9999, 9, "0.0 0.1 0.2 0.3 0.4", "19998",
+             "0.0 0.1 0.2 0.3 0.4", "19998"},
+            {"2x2 99 x 99, both rows and the sum carry out", 99, 99,
+             "0.0 0.1 0.2 1.1 1.2 1.3 2.0 2.1 2.2 2.3", "1981981089",
+             "0.1 0.2 0.3 1.0 1.1 1.2 2.0 2.1 2.2 2.3", "1981981089"},
+            {"3x2 147 x 32 as the first worksheet", 147, 32,
+             "0.0 0.1 0.2 1.1 1.2 1.3 2.0 2.1 2.2 2.3", "4921444074",
+             "0.1 0.2 0.3 1.0 1.1 1.2 2.0 2.1 2.2 2.3", "1444924074"},
+            {"4x2 3476 x 25", 3476, 25, "0.0 0.1 0.2 0.3 0.4 1.1 1.2 1.3 1.4 2.0 2.1 2.2 2.3 2.4",
+             "08371259600968", "0.1 0.2 0.3 0.4 1.0 1.1 1.2 1.3 1.4 2.0 2.1 2.2 2.3 2.4",
+             "25960837100968"},
+            {"3x3 347 x 325, three rows", 347, 325,
+             "0.0 0.1 0.2 0.3 1.1 1.2 1.3 2.2 2.3 2.4 2.5 3.0 3.1 3.2 3.3 3.4 3.5",
+             "53714961401577211",
+             "0.2 0.3 0.4 0.5 1.1 1.2 1.3 2.0 2.1 2.2 2.3 3.0 3.1 3.2 3.3 3.4 3.5",
+             "14014965371577211"},
+            {"4x3 3476 x 325", 3476, 325,
+             "0.0 0.1 0.2 0.3 0.4 1.1 1.2 1.3 1.4 2.2 2.3 2.4 2.5 2.6 3.0 3.1 3.2 3.3 3.4 3.5 3.6",
+             "083712596824010079211",
+             "0.2 0.3 0.4 0.5 0.6 1.1 1.2 1.3 1.4 2.0 2.1 2.2 2.3 2.4 3.0 3.1 3.2 3.3 3.4 3.5 3.6",
+             "824012596083710079211"},
+        };
+        for (const auto &r : rungs) {
+            QTest::addRow("English %s", r.name)
+                << &EnglishLayout << r.m << r.n << r.english << r.englishDigits;
+            // A written 0 in the shift is a digit without a box: no step writes it.
+            QTest::addRow("a 0 in the shift %s", r.name)
+                << &ZeroShiftLayout << r.m << r.n << r.english << r.englishDigits;
+            QTest::addRow("German %s", r.name)
+                << &GermanLayout << r.m << r.n << r.german << r.germanDigits;
+        }
+    }
+    void sizedSteps() {
+        QFETCH(const WorksheetLayout *, layout);
+        QFETCH(int, m);
+        QFETCH(int, n);
+        QFETCH(QString, places);
+        QFETCH(QString, digits);
+        const ProblemSize size{int(QString::number(m).size()), int(QString::number(n).size())};
+        QVERIFY(RungOf(size) >= 0);
+        const SizedProblem problem{size, m, n};
+        QVERIFY(problem.HasSize());
+        const std::vector<SheetStep> steps = WorkOut(problem, LayoutFor(size, *layout));
+        QCOMPARE(SheetPlaces(steps), places);
+        QCOMPARE(SheetDigits(steps), digits);
+        QCOMPARE(StepPlaces(problem, LayoutFor(size, *layout)).size(), steps.size());
+    }
+
+    // The rows of each size: how many, which multiplier digit each takes and where it ends,
+    // and the written zeros a school puts in each shifted place, two for a row shifted by two.
+    void sizedRows() {
+        const SheetLayout one = LayoutFor({3, 1}, EnglishLayout);
+        QCOMPARE(one.RowCount(), 1);
+        QVERIFY(one.IsAnswer(0) && one.IsProductRow(0));
+        QCOMPARE(one.MultiplierPlace(0), 0);
+        const SheetLayout english = LayoutFor({3, 3}, EnglishLayout);
+        const SheetLayout german = LayoutFor({3, 3}, GermanLayout);
+        const SheetLayout zeros = LayoutFor({3, 3}, ZeroShiftLayout);
+        QCOMPARE(english.RowCount(), 4);
+        QCOMPARE(english.AnswerRow(), 3);
+        QVERIFY(!english.IsProductRow(3));
+        QCOMPARE(english.Order(), (std::vector<int>{0, 1, 2, 3}));
+        QCOMPARE(german.Order(), (std::vector<int>{0, 1, 2, 3}));
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(english.MultiplierPlace(row), row);
+            QCOMPARE(english.LastColumn(row), row);
+            QCOMPARE(german.MultiplierPlace(row), 2 - row);
+            QCOMPARE(german.LastColumn(row), 2 - row);
+        }
+        const SizedProblem p{{3, 3}, 347, 325};
+        QCOMPARE(p.RowValue(0, german), 1041);
+        QCOMPARE(p.RowValue(2, german), 1735);
+        QCOMPARE(p.RowValue(3, german), 112775);
+        QCOMPARE(p.RowDigit(2, 0, zeros), 0);
+        QCOMPARE(p.RowDigit(2, 1, zeros), 0);
+        QCOMPARE(p.RowDigit(1, 0, zeros), 0);
+        QCOMPARE(p.RowDigit(1, 1, zeros), 4);
+        QCOMPARE(p.RowDigit(0, 0, zeros), 5);
+        QCOMPARE(p.RowDigit(2, 0, english), NoDigit);
+        QCOMPARE(p.RowDigit(2, 1, english), NoDigit);
+        QCOMPARE(p.RowDigit(2, 5, english), 1);
+        QCOMPARE(p.RowDigit(2, 6, english), NoDigit);
+        // The sum adds the written zeros like any digit; they change no result.
+        const std::vector<SheetStep> zeroSteps = WorkOut(p, zeros);
+        const SheetStep &tens = zeroSteps[std::size_t(zeroSteps.size() - 5)];
+        QCOMPARE(tens.place, (SheetPlace{3, 1}));
+        QCOMPARE(tens.addends, (std::vector<int>{3, 4, 0}));
+        QCOMPARE(WorkOut(p, english)[std::size_t(zeroSteps.size() - 5)].addends,
+                 (std::vector<int>{3, 4, NoDigit}));
+        QCOMPARE(RungOf({5, 1}), -1);
+        QCOMPARE(RungOf(StartSize), 4);
+        QVERIFY(!SizedProblem({{3, 2}, 47, 32}).HasSize());
+        QVERIFY(!SizedProblem({{3, 2}, 147, 132}).HasSize());
+    }
+
+    // The three-digit by two-digit rung is the first worksheet, step for step, in every school
+    // and for every problem that worksheet takes.
+    void threeByTwoIsTheWorksheet_data() {
+        QTest::addColumn<const WorksheetLayout *>("layout");
+        QTest::newRow("English") << &EnglishLayout;
+        QTest::newRow("German") << &GermanLayout;
+        QTest::newRow("a 0 in the shift") << &ZeroShiftLayout;
+        QTest::newRow("a dot in the shift") << &DotShiftLayout;
+    }
+    void threeByTwoIsTheWorksheet() {
+        QFETCH(const WorksheetLayout *, layout);
+        const SheetLayout sheet = LayoutFor(StartSize, *layout);
+        QCOMPARE(sheet.RowCount(), 3);
+        int problems = 0;
+        for (int m = 100; m <= 999; ++m) {
+            for (int n = 10; n <= 99; ++n) {
+                const Problem today{m, n};
+                if (!today.FitsWorksheet())
+                    continue;
+                ++problems;
+                const Steps expected = WorkOut(today, *layout);
+                const std::vector<SheetStep> steps = WorkOut({StartSize, m, n}, sheet);
+                QCOMPARE(steps.size(), expected.size());
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    const Step &e = expected[i];
+                    const SheetStep &s = steps[i];
+                    const bool same =
+                        s.number == e.number && s.place.row == SheetRow(e.row) &&
+                        s.place.column == int(e.column) &&
+                        SheetPlace{SheetRow(layout->PlaceOfStep(e.number).row),
+                                   int(layout->PlaceOfStep(e.number).column)} == s.place &&
+                        s.work == e.work && s.carryIn == e.carryIn && s.result == e.result &&
+                        s.digit == e.digit && s.carryOut == e.carryOut &&
+                        (e.work == Work::Product
+                             ? s.a == e.a && s.b == e.b &&
+                                   s.multiplicandColumn == int(e.multiplicandColumn) &&
+                                   s.multiplierPlace == e.multiplierPlace &&
+                                   s.multiplierPlace == int(e.multiplierColumn)
+                             : s.addends == std::vector<int>{e.a, e.b});
+                    if (!same)
+                        QFAIL(
+                            qPrintable(QStringLiteral("%1 x %2 step %3").arg(m).arg(n).arg(i + 1)));
+                }
+                for (Row row : {Row::First, Row::Second, Row::Answer})
+                    for (Column column :
+                         {Column::Ones, Column::Tens, Column::Hundreds, Column::Thousands})
+                        QCOMPARE(SizedProblem({StartSize, m, n})
+                                     .RowDigit(SheetRow(row), int(column), sheet),
+                                 today.RowDigit(row, column, *layout));
+            }
+        }
+        QVERIFY(problems > 5000);
+    }
+
+    // Over many problems of every rung in every school: the steps' digits make the product, each
+    // row's digits its partial product; every step stands in its row's columns, the rows in the
+    // school's order; each step works out what it says, and no carry is left over.
+    void sizedProperties_data() { threeByTwoIsTheWorksheet_data(); }
+    void sizedProperties() {
+        QFETCH(const WorksheetLayout *, layout);
+        const bool german = layout == &GermanLayout;
+        std::mt19937 random(39);
+        for (const ProblemSize size : Ladder) {
+            const SheetLayout sheet = LayoutFor(size, *layout);
+            int lowest = 1, highest = 1;
+            for (int i = 0; i < size.multiplicandDigits; ++i)
+                highest *= 10;
+            lowest = highest / 10;
+            std::uniform_int_distribution<int> multiplicand(lowest, highest - 1);
+            std::uniform_int_distribution<int> digit(1, 9);
+            for (int i = 0; i < 500; ++i) {
+                int n = 0;
+                for (int d = 0; d < size.multiplierDigits; ++d)
+                    n = n * 10 + digit(random);
+                const SizedProblem p{size, multiplicand(random), n};
+                QVERIFY(p.HasSize());
+                const std::vector<SheetStep> steps = WorkOut(p, sheet);
+                const QByteArray what = QByteArray::number(p.multiplicand) + " x " +
+                                        QByteArray::number(n) + " " +
+                                        QByteArray::number(int(steps.size())) + " steps";
+                const int answer = sheet.AnswerRow();
+                QVERIFY2(RowFromSteps(steps, answer, 0) == (long long)p.multiplicand * n, what);
+                std::size_t count = 0;
+                int lastRow = -1, lastPlace = german ? size.multiplierDigits : -1;
+                for (int row = 0; row < sheet.RowCount(); ++row) {
+                    count += std::size_t(p.RowDigits(row, sheet));
+                    if (!sheet.IsProductRow(row))
+                        continue;
+                    const int place = sheet.MultiplierPlace(row);
+                    QVERIFY2(german ? place == lastPlace - 1 : place == lastPlace + 1, what);
+                    lastPlace = place;
+                    QVERIFY2(RowFromSteps(steps, row, sheet.LastColumn(row)) ==
+                                 p.multiplicand * p.MultiplierDigit(place),
+                             what);
+                }
+                QVERIFY2(steps.size() == count, what);
+                int carry = 0;
+                for (std::size_t k = 0; k < steps.size(); ++k) {
+                    const SheetStep &s = steps[k];
+                    QVERIFY2(s.number == int(k) + 1, what);
+                    // Rows are worked whole, one after the other, from the top.
+                    QVERIFY2(s.place.row >= lastRow, what);
+                    if (s.place.row != lastRow)
+                        carry = 0;
+                    lastRow = s.place.row;
+                    const int first = sheet.LastColumn(s.place.row);
+                    QVERIFY2(s.place.column >= first &&
+                                 s.place.column < first + p.RowDigits(s.place.row, sheet),
+                             what);
+                    QVERIFY2(s.carryIn == carry, what);
+                    int worked = s.carryIn;
+                    if (s.work == Work::Product) {
+                        QVERIFY2(sheet.IsProductRow(s.place.row), what);
+                        QVERIFY2(s.b == p.MultiplierDigit(sheet.MultiplierPlace(s.place.row)),
+                                 what);
+                        worked += s.a == NoDigit ? 0 : s.a * s.b;
+                    } else {
+                        QVERIFY2(int(s.addends.size()) == sheet.ProductRows(), what);
+                        for (int row = 0; row < sheet.ProductRows(); ++row) {
+                            QVERIFY2(s.addends[std::size_t(row)] ==
+                                         p.RowDigit(row, s.place.column, sheet),
+                                     what);
+                            worked += std::max(0, s.addends[std::size_t(row)]);
+                        }
+                    }
+                    QVERIFY2(s.result == worked && s.digit == worked % 10 &&
+                                 s.carryOut == worked / 10,
+                             what);
+                    carry = s.carryOut;
+                    const bool rowEnds =
+                        k + 1 == steps.size() || steps[k + 1].place.row != s.place.row;
+                    QVERIFY2(!rowEnds || s.carryOut == 0, what);
+                }
+            }
+        }
     }
 
     // What each layout says of itself, for the window to ask instead of keeping its own tables.

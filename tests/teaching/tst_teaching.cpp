@@ -1,11 +1,14 @@
 // The teaching rules without a window: which steps a worked example shows, which steps a
 // part-done problem comes with, the schedule by which the part done shrinks, and the slip a
-// find-the-slip problem gets, the digits worked from it, and when such a problem comes.
+// find-the-slip problem gets, the digits worked from it, and when such a problem comes; the
+// problems of the ladder's other rungs, and when the learner is offered another rung.
 
 #include "demonstration.h"
 #include "fading.h"
 #include "findtheslip.h"
+#include "mastery.h"
 #include "moverecord.h"
+#include "rungproblem.h"
 
 #include <QTest>
 
@@ -94,9 +97,12 @@ public:
 
     const MoveRecord &Record() const { return m_record; }
 
-    void NewProblem() {
+    // A new problem, `given` its first steps done when it comes, `slipStep` the step of its slip
+    // when it is a find-the-slip problem.
+    void NewProblem(const std::vector<int> &given = {}, int slipStep = 0) {
         m_state = DrillState();
-        m_record.Start({123, 45}, m_state);
+        m_state.step = int(given.size()) + 1;
+        m_record.Start({123, 45}, m_state, given, slipStep);
     }
     // The step's box clicked, if it is still to be chosen.
     void ChooseBox() {
@@ -858,6 +864,169 @@ private slots:
         // 6 x 6 weighs 36, each of the two 6 x 2 facts 6: about three to one.
         QVERIFY2(bySix > 2 * byTwo && byTwo > 0,
                  qPrintable(QStringLiteral("6 x 6 %1 times, 6 x 2 %2").arg(bySix).arg(byTwo)));
+    }
+
+    // Problems of every rung, over many draws: the rung's digits with no leading 0, the
+    // multiplier's digits 1 to 9, neither factor the last problem's, and every digit and every
+    // carry into a new digit turning up.
+    void rungProblems() {
+        std::mt19937 random(39);
+        const DrawFunction draw = [&](int n) {
+            return int(std::uniform_int_distribution<int>(0, n - 1)(random));
+        };
+        for (const ProblemSize size : Ladder) {
+            SizedProblem last;
+            std::set<int> leading, multiplierDigits, multiplicands;
+            int newDigitRows = 0;
+            for (int i = 0; i < 3000; ++i) {
+                const SizedProblem p = DrawRungProblem(size, last, draw);
+                const QByteArray what =
+                    QByteArray::number(p.multiplicand) + " x " + QByteArray::number(p.multiplier);
+                QVERIFY2(p.size == size && p.HasSize(), what);
+                QVERIFY2(p.multiplicand != last.multiplicand, what);
+                QVERIFY2(p.multiplier != last.multiplier, what);
+                for (int place = 0; place < size.multiplierDigits; ++place) {
+                    const int d = p.MultiplierDigit(place);
+                    QVERIFY2(d >= 1 && d <= 9, what);
+                    multiplierDigits.insert(place * 10 + d);
+                }
+                leading.insert(p.MultiplicandDigit(size.multiplicandDigits - 1));
+                multiplicands.insert(p.multiplicand);
+                const SheetLayout sheet = LayoutFor(size, EnglishLayout);
+                for (int row = 0; row < sheet.RowCount(); ++row)
+                    newDigitRows += sheet.IsProductRow(row) &&
+                                    p.RowDigits(row, sheet) > size.multiplicandDigits;
+                last = p;
+            }
+            QCOMPARE(int(leading.size()), 9);
+            QVERIFY(!leading.count(0));
+            QCOMPARE(int(multiplierDigits.size()), 9 * size.multiplierDigits);
+            QVERIFY(int(multiplicands.size()) > std::min(80, 9 * size.multiplicandDigits) / 2);
+            QVERIFY(newDigitRows > 100);
+        }
+    }
+
+    // The ends of the range, and a script that answers the same every time still gives
+    // factors other than the last problem's.
+    void rungProblemsScripted() {
+        const ProblemSize size{3, 2};
+        const SizedProblem lowest = DrawRungProblem(size, {}, [](int) { return 0; });
+        QCOMPARE(lowest.multiplicand, 100);
+        QCOMPARE(lowest.multiplier, 11);
+        const SizedProblem highest = DrawRungProblem(size, {}, [](int n) { return n + 5; });
+        QCOMPARE(highest.multiplicand, 999);
+        QCOMPARE(highest.multiplier, 99);
+        const SizedProblem next = DrawRungProblem(size, lowest, [](int) { return 0; });
+        QCOMPARE(next.multiplicand, 101);
+        QCOMPARE(next.multiplier, 12);
+        const SizedProblem below = DrawRungProblem(size, highest, [](int n) { return n; });
+        QCOMPARE(below.multiplicand, 998);
+        QCOMPARE(below.multiplier, 98);
+        // A last problem of another size holds nothing back.
+        QCOMPARE(DrawRungProblem({4, 1}, lowest, [](int) { return 0; }).multiplier, 1);
+    }
+
+    // The offers read from the moves of problem after problem, one letter each: c done without
+    // a slip; w one wrong digit; s three wrong digits; f Show me worked a step; h a hint asked;
+    // b a wrong box clicked; p it came part done; u left unfinished; U left unfinished after
+    // Show me worked a step; t a find-the-slip problem
+    // done clean; r the learner changes to the same rung again. The offers: . none, + the next
+    // rung, - the rung below.
+    void mastery_data() {
+        QTest::addColumn<int>("rung");
+        QTest::addColumn<QString>("problems");
+        QTest::addColumn<QString>("offers");
+        const int start = RungOf(StartSize);
+        QTest::newRow("three in a row offer the next rung") << start << "ccc"
+                                                            << "..+";
+        QTest::newRow("once per rung") << start << "cccccc"
+                                       << "..+...";
+        QTest::newRow("a wrong digit breaks the row") << start << "ccwccc"
+                                                      << ".....+";
+        QTest::newRow("a hint breaks the row") << start << "cchccc"
+                                               << ".....+";
+        QTest::newRow("Show me breaks the row") << start << "ccfccc"
+                                                << ".....+";
+        QTest::newRow("a wrong box breaks the row") << start << "ccbccc"
+                                                    << ".....+";
+        QTest::newRow("a part-done start breaks the row") << start << "ccpccc"
+                                                          << ".....+";
+        QTest::newRow("a problem left unfinished breaks the row") << start << "ccuccc"
+                                                                  << ".....+";
+        QTest::newRow("find the slip neither counts nor breaks") << start << "cctc"
+                                                                 << "...+";
+        QTest::newRow("find the slip alone never offers") << start << "ttt"
+                                                          << "...";
+        QTest::newRow("a rung change starts the row afresh") << start << "ccrccc"
+                                                             << "....+";
+        QTest::newRow("a rung change offers the next rung again") << start << "cccrccc"
+                                                                  << "..+..+";
+        QTest::newRow("none above the top") << int(Ladder.size()) - 1 << "cccc"
+                                            << "....";
+        QTest::newRow("two needing Show me offer the rung below") << start << "ff"
+                                                                  << ".-";
+        QTest::newRow("two with three wrong digits offer the rung below") << start << "ss"
+                                                                          << ".-";
+        QTest::newRow("Show me then three wrong digits") << start << "fs"
+                                                         << ".-";
+        QTest::newRow("two more offer it again") << start << "ffff"
+                                                 << ".-.-";
+        QTest::newRow("one wrong digit is no struggle") << start << "fwf"
+                                                        << "...";
+        QTest::newRow("a clean problem between") << start << "fcf"
+                                                 << "...";
+        QTest::newRow("left unfinished between") << start << "fuf"
+                                                 << "...";
+        QTest::newRow("left unfinished after Show me breaks it too") << start << "fUf"
+                                                                     << "...";
+        QTest::newRow("find the slip between") << start << "ftf"
+                                               << "..-";
+        QTest::newRow("a rung change between") << start << "frf"
+                                               << "..";
+        QTest::newRow("none below the bottom") << 0 << "ffff"
+                                               << "....";
+        QTest::newRow("the bottom still offers the next rung") << 0 << "ffccc"
+                                                               << "....+";
+    }
+    void mastery() {
+        QFETCH(int, rung);
+        QFETCH(QString, problems);
+        QFETCH(QString, offers);
+        Mastery mastery(Ladder[std::size_t(rung)]);
+        QString said;
+        for (const QChar kind : problems) {
+            if (kind == QLatin1Char('r')) {
+                mastery.RungChanged(Ladder[std::size_t(rung)]);
+                continue;
+            }
+            Learner learner;
+            if (kind == QLatin1Char('p'))
+                learner.NewProblem({1, 2, 3});
+            if (kind == QLatin1Char('t'))
+                learner.NewProblem({}, 4);
+            if (kind == QLatin1Char('w'))
+                learner.WrongDigit();
+            if (kind == QLatin1Char('s'))
+                for (int i = 0; i < 3; ++i)
+                    learner.WrongDigit();
+            if (kind == QLatin1Char('h'))
+                learner.Hint();
+            if (kind == QLatin1Char('b'))
+                learner.WrongBox();
+            if (kind == QLatin1Char('f') || kind == QLatin1Char('U'))
+                learner.ShowStep();
+            if (kind == QLatin1Char('u') || kind == QLatin1Char('U')) {
+                learner.ChooseBox();
+                learner.Type("7", false);
+            } else {
+                learner.Finish();
+            }
+            const RungOffer offer = mastery.ProblemEnded(learner.Record());
+            said += offer == RungOffer::NextRung    ? QLatin1Char('+')
+                    : offer == RungOffer::RungBelow ? QLatin1Char('-')
+                                                    : QLatin1Char('.');
+        }
+        QCOMPARE(said, offers);
     }
 
     // Carry slips and fact slips are drawn most often.
