@@ -482,20 +482,25 @@ private slots:
         QFETCH(int, multiplier);
         QFETCH(QStringList, shown);
         ChooseWorksheet(FindWorksheet(school));
-        Window w(multiplicand, multiplier);
-        QVERIFY(w.ok);
-        for (int press = 1; press <= StepCount; ++press) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.w,
-                            Qt::Key_F2);
-            QVERIFY2(Carries(w) == shown.at(press - 1),
-                     qPrintable(QStringLiteral("press %1: '%2', not '%3'")
-                                    .arg(press)
-                                    .arg(Carries(w), shown.at(press - 1))));
+        // In the room the sheet leaves for them, clear of the boxes, at every font.
+        for (qreal points : {8.0, 9.0, 14.0}) {
+            ApplicationFontSize font(points);
+            Window w(multiplicand, multiplier);
+            QVERIFY(w.ok);
+            for (int press = 1; press <= StepCount; ++press) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.w,
+                                Qt::Key_F2);
+                QVERIFY2(Carries(w) == shown.at(press - 1),
+                         qPrintable(QStringLiteral("%1 pt, press %2: '%3', not '%4'")
+                                        .arg(points)
+                                        .arg(press)
+                                        .arg(Carries(w), shown.at(press - 1))));
+            }
+            QCOMPARE(w->SolutionProgress, Done);
+            w.Menu(w->About1);
+            w.Menu(w->About1);
+            QCOMPARE(Carries(w), QString());
         }
-        QCOMPARE(w->SolutionProgress, Done);
-        w.Menu(w->About1);
-        w.Menu(w->About1);
-        QCOMPARE(Carries(w), QString());
     }
 
     // F1's working shows the carry as F2 does, where the school writes it: at 4 x 3 + 2 of
@@ -650,6 +655,18 @@ private slots:
                                         .arg(wanted.y())));
             }
 
+            // The information panel covers the whole sheet: what it does not hide lies under
+            // the memo.
+            w.Menu(w->About1);
+            for (QWidget *part : w->centralWidget()->findChildren<QWidget *>()) {
+                const bool ofSheet = part == w->Label6 || part == w->Panel1 || part == w->Panel2 ||
+                                     part == w->sheet.ShiftMark() || part->inherits("TEdit");
+                if (ofSheet && part->isVisible())
+                    QVERIFY2(
+                        w->Memo1->geometry().contains(part->geometry()),
+                        qPrintable(part->objectName() + QStringLiteral(" not under the panel")));
+            }
+            w.Menu(w->About1);
             if (german) {
                 const QString fault = GermanGridFault(w);
                 QVERIFY2(fault.isEmpty(),
