@@ -8,7 +8,7 @@
 #include "tlabel.h"
 #include "worksheet.h"
 
-#include <utility>
+#include <optional>
 
 using namespace PaperMethod;
 
@@ -97,18 +97,26 @@ bool Pointing::Points(const TEdit *box) const {
 void Pointing::PlaceCarries(bool panelOpen) {
     if (m_carriesShown.none() && m_carryLabels.isEmpty())
         return;
-    QList<std::pair<TEdit *, int>> carries;
-    if (!panelOpen && SameProblem(m_carriesOf, m_exercise->Problem())) {
+    struct Carry {
+        Step adding;
+        const TEdit *box; // the box whose font it is written in
+    };
+    QList<Carry> carries;
+    // Shown until the step that adds it is done, or while that step wears the mark, and never
+    // on a finished problem.
+    if (!panelOpen && m_exercise->State() != Done &&
+        SameProblem(m_carriesOf, m_exercise->Problem())) {
         const Steps steps = m_exercise->Steps();
         for (int from = 1; from < StepCount; ++from) {
             const Step &adding = steps[std::size_t(from)];
             const bool needed = m_exercise->Progress() <= adding.number || m_step == adding.number;
             if (m_carriesShown.test(std::size_t(from)) && adding.carryIn && needed)
-                carries.push_back({m_sheet->WorkedBoxes(adding).constFirst(), adding.carryIn});
+                carries.push_back({adding, m_sheet->WorkedBoxes(adding).constFirst()});
         }
     }
-    for (qsizetype i = 0; i < carries.size(); ++i) {
-        if (i == m_carryLabels.size()) {
+    qsizetype shown = 0;
+    for (const Carry &carry : carries) {
+        if (shown == m_carryLabels.size()) {
             auto *label = new TLabel(m_form->centralWidget());
             label->setObjectName(QStringLiteral("laCarry"));
             label->setAutoSize(true);
@@ -117,16 +125,19 @@ void Pointing::PlaceCarries(bool panelOpen) {
             label->setFocusPolicy(Qt::NoFocus);
             m_carryLabels << label;
         }
-        const auto [box, digit] = carries[i];
-        TLabel *label = m_carryLabels[i];
-        QFont font = box->font();
+        TLabel *label = m_carryLabels[shown];
+        QFont font = carry.box->font();
         font.setPixelSize(m_form->ToPixels(kCarryFontPixels));
         if (label->font() != font)
             label->setFont(font);
-        label->setText(QString::number(digit));
-        label->move(box->x() + (box->width() - label->width()) / 2, box->y() - label->height());
+        label->setText(QString::number(carry.adding.carryIn));
+        const std::optional<QPoint> place = m_sheet->CarryPlace(carry.adding, label->size());
+        if (!place)
+            continue; // kept in the head
+        label->move(*place);
         label->show();
+        ++shown;
     }
-    for (qsizetype i = carries.size(); i < m_carryLabels.size(); ++i)
+    for (qsizetype i = shown; i < m_carryLabels.size(); ++i)
         m_carryLabels[i]->hide();
 }

@@ -16,9 +16,10 @@ class TForm;
 class TLabel;
 
 // What a teacher at the board points at while working a step: the two digits being worked,
-// and a carry written small above the digit it will be added to, as children write it. Shown
-// by F2 and by F1's working; the marks go with the next move, a carry once the step that adds
-// it is done or the problem moves on. Nothing here is drawn for a learner who never asks.
+// and a carry written small where the school's children write it (the sheet says where, or
+// that it is kept in the head). Shown by F2 and by F1's working; the marks go with the next
+// move, a carry once the step that adds it is done, the problem is finished or moves on. Nothing
+// here is drawn for a learner who never asks.
 //
 // A given digit keeps its own look under the mark; whoever paints the given digits asks
 // Points() and repaints them when a call here says it took a mark away.
@@ -39,7 +40,7 @@ public:
     // A box that still wears the mark gets back what it wore; one the drill has recoloured
     // since (a move, a new problem) keeps its new colour. True when a mark was taken away.
     bool Unmark();
-    // The carries shown and not yet used, each above the upper digit of the step that adds it.
+    // The carries shown and not yet used, each where the school writes it.
     void PlaceCarries(bool panelOpen);
 
     bool Points(const TEdit *box) const;

@@ -20,9 +20,14 @@ namespace {
 // Spanish teachers a dot; Brazilian children leave it empty, having taken the place for a plus
 // sign too often. German schools shift the other way, into no place a mark would fill. English
 // keeps the bold X it has always shown; the translations write the sign their schools write.
+// German children keep a product's carry in the head ("merke 3") and write nothing over the
+// factors, and write a sum's carry small under the lower row, just above the line; the others
+// write both small above.
+using ProductCarry = SchoolWorksheet::ProductCarry;
+using SumCarry = SchoolWorksheet::SumCarry;
 constexpr std::array<SchoolWorksheet, 7> kWorksheets{{
     {"en", &EnglishLayout, "X"},
-    {"de", &GermanLayout, "\xC2\xB7"},
+    {"de", &GermanLayout, "\xC2\xB7", ProductCarry::InHead, SumCarry::UnderLastRow},
     {"es", &DotShiftLayout, "\xC3\x97"},
     {"fr", &ZeroShiftLayout, "\xC3\x97"},
     {"it", &ZeroShiftLayout, "\xC3\x97"},
@@ -97,18 +102,29 @@ struct WorksheetGeometry {
 
 constexpr QSize kBox(40, 32);
 
-// The German exercise book: the problem on one line, 347 · 26, ruled off beneath; each row of
-// products ends under the multiplier digit it multiplies by, the answer under the lower row,
-// the two rows ruled off from it. The problem's line stands below the score, which a score of
-// any length at any font would otherwise run into.
+// The German exercise book, squared paper: the problem on one line, 347 · 26, every digit and
+// the dot in a square of its own, ruled off beneath; each row of products ends under the
+// multiplier digit it multiplies by, the answer under the lower row, the rows and the factors in
+// the same columns, and the two rows ruled off from the answer with room above the rule for a
+// sum's carry, which German children write there. The problem's line stands below the score,
+// which a score of any length at any font would otherwise run into. Each rule spans the columns
+// it rules off.
+constexpr int kGermanColumn = 48; // a box and the gap to the next
+constexpr int kGermanOnes = 296;
+constexpr int GermanColumnLeft(int fromOnes) {
+    return kGermanOnes - fromOnes * kGermanColumn;
+}
 const WorksheetGeometry kGermanGeometry{
     &GermanLayout,
-    {QPoint(80, 144), QPoint(128, 144), QPoint(176, 144), QPoint(248, 144), QPoint(296, 144)},
-    QPoint(232, 160),
-    {296, 248, 200, 152},
-    {208, 248, 312},
-    QRect(80, 184, 256, 6),
-    QRect(152, 288, 184, 6)};
+    // 347 in the three columns left of the dot's, 26 in the tens and the ones.
+    {QPoint(GermanColumnLeft(5), 144), QPoint(GermanColumnLeft(4), 144),
+     QPoint(GermanColumnLeft(3), 144), QPoint(GermanColumnLeft(1), 144),
+     QPoint(GermanColumnLeft(0), 144)},
+    QPoint(GermanColumnLeft(2) + kBox.width() / 2, 160),
+    {GermanColumnLeft(0), GermanColumnLeft(1), GermanColumnLeft(2), GermanColumnLeft(3)},
+    {208, 248, 320},
+    QRect(GermanColumnLeft(5), 184, 5 * kGermanColumn + kBox.width(), 6),
+    QRect(GermanColumnLeft(3), 296, 3 * kGermanColumn + kBox.width(), 6)};
 
 const WorksheetGeometry *GeometryOf(const WorksheetLayout &layout) {
     return &layout == kGermanGeometry.layout ? &kGermanGeometry : nullptr;
@@ -121,6 +137,7 @@ void Sheet::SetUp(const SchoolWorksheet &school, const std::array<TEdit *, 15> &
     m_school = &school;
     m_layout = *school.layout;
     m_boxes = boxes;
+    m_ruleUnderRows = ruleUnderRows;
     for (int k = kFirstWorkBox; k <= kLastWorkBox; ++k)
         m_workBoxes[std::size_t(k - kFirstWorkBox)] = Box(k);
     Place(ruleUnderProblem, ruleUnderRows);
@@ -209,6 +226,22 @@ QList<TEdit *> Sheet::WorkedBoxes(const Step &s) const {
         if (TEdit *box = BoxAt({row, s.column}))
             boxes << box;
     return boxes;
+}
+
+std::optional<QPoint> Sheet::CarryPlace(const Step &adding, const QSize &size) const {
+    const auto centredOn = [&](const QWidget *box, int bottom) {
+        return QPoint(box->x() + (box->width() - size.width()) / 2, bottom - size.height());
+    };
+    if (adding.work == Work::Product) {
+        if (m_school->productCarry == SchoolWorksheet::ProductCarry::InHead)
+            return std::nullopt;
+        const TEdit *digit = MultiplicandBox(adding.multiplicandColumn);
+        return centredOn(digit, digit->y());
+    }
+    if (m_school->sumCarry == SchoolWorksheet::SumCarry::UnderLastRow)
+        return centredOn(BoxAt({Row::Answer, adding.column}), m_ruleUnderRows->y());
+    const TEdit *top = WorkedBoxes(adding).constFirst();
+    return centredOn(top, top->y());
 }
 
 void Sheet::ShowMarks(bool shown) const {

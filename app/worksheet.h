@@ -10,8 +10,11 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 class QObject;
+class QPoint;
+class QSize;
 class QWidget;
 class TEdit;
 class TLabel;
@@ -22,9 +25,19 @@ class TPanel;
 // is drawn follows from the layout (Sheet::SetUp); a new school is one row of the
 // table in worksheet.cpp, and a new layout that row plus its geometry.
 struct SchoolWorksheet {
+    // Where a carry a teacher shows is written: a product's small above the multiplicand's digit
+    // it is added to, or kept in the head (the words then say to remember it); a sum's small
+    // above the column's top digit, or small under its last row, just above the line. Either
+    // goes once it is used, and at the latest when the problem is done: a crossed-out digit on a
+    // screen is clutter.
+    enum class ProductCarry : quint8 { AboveDigit, InHead };
+    enum class SumCarry : quint8 { AboveColumn, UnderLastRow };
+
     const char *name; // as the command line takes it, and the translation of that language
     const PaperMethod::WorksheetLayout *layout;
     const char *sign; // the multiplication sign, UTF-8
+    ProductCarry productCarry = ProductCarry::AboveDigit;
+    SumCarry sumCarry = SumCarry::AboveColumn;
 
     QString Sign() const { return QString::fromUtf8(sign); }
     // What the layout writes in the shifted row's empty place; empty for nothing.
@@ -115,6 +128,9 @@ public:
     QString WorkBoxName(PaperMethod::Row row, PaperMethod::Column column) const;
     // The school's mark in the shifted row's empty place; nullptr for none.
     TLabel *ShiftMark() const { return m_shiftMark; }
+    // Where the carry step `adding` adds is written, as the school writes it, for a carry's
+    // digit of `size`: its top left corner; none for a carry kept in the head.
+    std::optional<QPoint> CarryPlace(const PaperMethod::Step &adding, const QSize &size) const;
     // The marks go with the worksheet when the information panel covers it.
     void ShowMarks(bool shown) const;
 
@@ -144,5 +160,6 @@ private:
     std::array<TEdit *, 15> m_boxes{};
     std::array<TEdit *, 10> m_workBoxes{};
     TLabel *m_shiftMark = nullptr;
+    TPanel *m_ruleUnderRows = nullptr;
     Boxes m_given;
 };

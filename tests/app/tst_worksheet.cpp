@@ -91,6 +91,78 @@ void WorkBox(const Window &w, int box, const QString &digit) {
     w.Type(w->EditBox(box), digit);
 }
 
+// What puts the German sheet off its squared paper: every digit of the factor line, the dot,
+// the rows and the answer each in a column of one grid, a box wide and a box apart (the
+// multiplier's ones and tens, the dot, then the multiplicand's ones, tens and hundreds, from the
+// right; each row's digits in the columns of their places), the dot centred in its column, and
+// each rule from the left edge of its leftmost column to the right edge of the ones. A pixel's
+// leeway for the rounding of edges as the form scales.
+QString GermanGridFault(const Window &w) {
+    const auto middle = [](const QWidget *widget) {
+        return QRectF(widget->geometry()).center().x();
+    };
+    const qreal ones = middle(w->Edit15);
+    const qreal pitch = (ones - middle(w->Edit12)) / 3;
+    QStringList faults;
+    const auto inColumn = [&](const QWidget *widget, int column) {
+        const qreal wanted = ones - column * pitch;
+        if (qAbs(middle(widget) - wanted) > 1)
+            faults << QStringLiteral("%1's middle at %2, not in column %3 at %4")
+                          .arg(widget->objectName())
+                          .arg(middle(widget))
+                          .arg(column)
+                          .arg(wanted);
+    };
+    const WorksheetLayout &layout = w->sheet.Layout();
+    for (int step = 1; step <= StepCount; ++step)
+        inColumn(w->sheet.StepBox(step), int(layout.PlaceOfStep(step).column));
+    const std::array<const QWidget *, 6> factorLine{w->Edit5, w->Edit4, w->Label6,
+                                                    w->Edit3, w->Edit2, w->Edit1};
+    for (std::size_t column = 0; column < factorLine.size(); ++column)
+        inColumn(factorLine[column], int(column));
+    const auto spans = [&](const QWidget *rule, const QWidget *left) {
+        const QRect r = rule->geometry();
+        if (qAbs(r.left() - left->x()) > 1 || qAbs(r.right() - w->Edit15->geometry().right()) > 1)
+            faults << QStringLiteral("%1 from %2 to %3, not from %4 to %5")
+                          .arg(rule->objectName())
+                          .arg(r.left())
+                          .arg(r.right())
+                          .arg(left->x())
+                          .arg(w->Edit15->geometry().right());
+    };
+    spans(w->Panel1, w->Edit1);
+    spans(w->Panel2, w->Edit12);
+    return faults.join(QLatin1Char('\n'));
+}
+
+// The small carries on the sheet, sorted, each as "digit^k" where it stands right above box
+// k, centred on it, or "digit_k" where it stands just above the rule under the rows, centred on
+// the column of box k; "?" where it stands neither way, "(over a box)" where it covers one.
+QString Carries(const Window &w) {
+    QStringList carries;
+    for (TLabel *label : w->centralWidget()->findChildren<TLabel *>(QStringLiteral("laCarry"))) {
+        if (!label->isVisible())
+            continue;
+        const QRect g = label->geometry();
+        QString place = QStringLiteral("?");
+        for (int k = 1; k <= 15; ++k) {
+            const QRect box = w->EditBox(k)->geometry();
+            if (std::abs(g.center().x() - box.center().x()) > 1)
+                continue;
+            if (g.bottom() + 1 == box.top())
+                place = QStringLiteral("^%1").arg(k);
+            else if (k >= 12 && g.bottom() + 1 == w->Panel2->y())
+                place = QStringLiteral("_%1").arg(k);
+        }
+        carries << label->text() + place;
+        for (int k = 1; k <= 15; ++k)
+            if (g.intersects(w->EditBox(k)->geometry()))
+                carries << QStringLiteral("(over Edit%1)").arg(k);
+    }
+    carries.sort();
+    return carries.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class TstWorksheet : public QObject {
@@ -369,6 +441,105 @@ private slots:
         QCOMPARE(w->Progress, 4);
     }
 
+    // Each school's carries where its children write them, through real F2 presses: a product's
+    // small above the multiplicand's digit it is added to, or in the head in German, where
+    // nothing is written over the factors; a sum's small above the column's top digit, or in
+    // German small under the lower row, just above the line. Each carry shows from the press
+    // that passes it on until the step that adds it is done, and none is left on the finished
+    // sheet, even when the last column takes one. 147 x 32 carries in both rows' products and
+    // once in the sum; 233 x 23 has no product carries and carries into the last column.
+    void carriesWhereEachSchoolWrites_data() {
+        QTest::addColumn<QString>("school");
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        // After each press of F2, the carries shown (see Carries).
+        QTest::addColumn<QStringList>("shown");
+        // English, French, Italian, Dutch, Brazilian: 147 x 32 = 294 + 4410; 7 x 2 carries 1
+        // above the 4, 7 x 3 carries 2 above the 4, 4 x 3 + 2 carries 1 above the 1, the tens
+        // 9 + 1 carry 1 above the upper row's 2 (Edit6).
+        const QStringList stacked147{"1^2", "1^2", "",    "2^2", "1^1 2^2",
+                                     "1^1", "",    "1^6", "1^6", ""};
+        for (const char *school : {"en", "fr", "it", "nl", "pt_BR", "es"})
+            QTest::addRow("%s: 147 x 32", school) << school << 147 << 32 << stacked147;
+        // 233 x 23 = 699 + 4660: the tens 9 + 6 carry 1 above the upper row's 6 (Edit6), the
+        // hundreds 6 + 6 + 1 carry 1 above the lower row's 4 (Edit9), gone when done.
+        const QStringList stacked233{"", "", "", "", "", "", "", "1^6", "1^6 1^9", ""};
+        for (const char *school : {"en", "fr", "es"})
+            QTest::addRow("%s: 233 x 23", school) << school << 233 << 23 << stacked233;
+        // German 147 · 32 = 4410 + 294: the products' carries in the head; the tens 1 + 9
+        // carry 1 under the lower row's 2 in the hundreds (the answer's Edit13 below it).
+        QTest::newRow("de: 147 · 32")
+            << "de" << 147 << 32 << QStringList{"", "", "", "", "", "", "", "1_13", "1_13", ""};
+        // German 233 · 23 = 4660 + 699: the tens carry under the hundreds, the hundreds carry
+        // under the upper row's 4 in the thousands (Edit12 below), gone when done.
+        QTest::newRow("de: 233 · 23")
+            << "de" << 233 << 23
+            << QStringList{"", "", "", "", "", "", "", "1_13", "1_12 1_13", ""};
+    }
+    void carriesWhereEachSchoolWrites() {
+        QFETCH(QString, school);
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(QStringList, shown);
+        ChooseWorksheet(FindWorksheet(school));
+        // In the room the sheet leaves for them, clear of the boxes, at every font.
+        for (qreal points : {8.0, 9.0, 14.0}) {
+            ApplicationFontSize font(points);
+            Window w(multiplicand, multiplier);
+            QVERIFY(w.ok);
+            for (int press = 1; press <= StepCount; ++press) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.w,
+                                Qt::Key_F2);
+                QVERIFY2(Carries(w) == shown.at(press - 1),
+                         qPrintable(QStringLiteral("%1 pt, press %2: '%3', not '%4'")
+                                        .arg(points)
+                                        .arg(press)
+                                        .arg(Carries(w), shown.at(press - 1))));
+            }
+            QCOMPARE(w->SolutionProgress, Done);
+            w.Menu(w->About1);
+            w.Menu(w->About1);
+            QCOMPARE(Carries(w), QString());
+        }
+    }
+
+    // F1's working shows the carry as F2 does, where the school writes it: at 4 x 3 + 2 of
+    // 147 x 32 the carry it adds and the one it passes on, in German in the head; at the
+    // hundreds, 6 + 6 + 1, of 233 x 23, over or under the column.
+    void hintCarriesWhereEachSchoolWrites_data() {
+        QTest::addColumn<QString>("school");
+        QTest::addColumn<int>("multiplicand");
+        QTest::addColumn<int>("multiplier");
+        QTest::addColumn<int>("shownFirst"); // steps F2 works before F1 is asked
+        QTest::addColumn<QString>("carries");
+        QTest::newRow("en: 4 x 3 + 2") << "en" << 147 << 32 << 4 << "1^1 2^2";
+        QTest::newRow("fr: 4 x 3 + 2") << "fr" << 147 << 32 << 4 << "1^1 2^2";
+        QTest::newRow("de: 4 · 3 + 2 in the head") << "de" << 147 << 32 << 1 << "";
+        QTest::newRow("en: 6 + 6 + 1") << "en" << 233 << 23 << 8 << "1^6 1^9";
+        QTest::newRow("nl: 6 + 6 + 1") << "nl" << 233 << 23 << 8 << "1^6 1^9";
+        QTest::newRow("de: 6 + 6 + 1") << "de" << 233 << 23 << 8 << "1_12 1_13";
+    }
+    void hintCarriesWhereEachSchoolWrites() {
+        QFETCH(QString, school);
+        QFETCH(int, multiplicand);
+        QFETCH(int, multiplier);
+        QFETCH(int, shownFirst);
+        QFETCH(QString, carries);
+        ChooseWorksheet(FindWorksheet(school));
+        Window w(multiplicand, multiplier);
+        QVERIFY(w.ok);
+        for (int press = 1; press <= shownFirst; ++press)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.w,
+                            Qt::Key_F2);
+        w.PressF1(); // which box
+        w.PressF1(); // the working
+        QCOMPARE(Carries(w), carries);
+        // The learner works the step and the rest: nothing is left on the finished sheet.
+        while (w->SolutionProgress != Done)
+            w.WorkStep();
+        QCOMPARE(Carries(w), QString());
+    }
+
     // Each school's worksheet, chosen on the command line or by the language shown: each row
     // of products ends under the multiplier digit it multiplies by and the answer under the
     // ones; the sign and the mark in the shifted place are the school's, the sign centred at
@@ -467,15 +638,14 @@ private slots:
             // The factors on one line in German, stacked in the others.
             QCOMPARE(w->Edit4->y() == w->Edit1->y(), german);
             QCOMPARE(w->Label6->text(), sign);
-            // The German dot halfway between the multiplicand's last box and the multiplier's
-            // first, on the boxes' middle line; the others' × where the English X stands. A
-            // pixel's leeway for the rounding of edges as the form scales.
+            // The German dot centred in its own column, the hundreds of the rows under it, on
+            // the boxes' middle line; the others' × where the English X stands. A pixel's
+            // leeway for the rounding of edges as the form scales.
             if (german || sign == times) {
                 const QPointF centre = QRectF(w->Label6->geometry()).center();
-                const QRectF last(w->Edit3->geometry()), first(w->Edit4->geometry());
-                const QPointF wanted =
-                    german ? QPointF((last.right() + first.left()) / 2, last.center().y())
-                           : englishSign;
+                const QPointF wanted = german ? QPointF(QRectF(w->Edit13->geometry()).center().x(),
+                                                        QRectF(w->Edit3->geometry()).center().y())
+                                              : englishSign;
                 QVERIFY2(qAbs(centre.x() - wanted.x()) <= 1 && qAbs(centre.y() - wanted.y()) <= 1,
                          qPrintable(QStringLiteral("%1 pt: the sign's centre at %2, %3, not %4, %5")
                                         .arg(points)
@@ -483,6 +653,24 @@ private slots:
                                         .arg(centre.y())
                                         .arg(wanted.x())
                                         .arg(wanted.y())));
+            }
+
+            // The information panel covers the whole sheet: what it does not hide lies under
+            // the memo.
+            w.Menu(w->About1);
+            for (QWidget *part : w->centralWidget()->findChildren<QWidget *>()) {
+                const bool ofSheet = part == w->Label6 || part == w->Panel1 || part == w->Panel2 ||
+                                     part == w->sheet.ShiftMark() || part->inherits("TEdit");
+                if (ofSheet && part->isVisible())
+                    QVERIFY2(
+                        w->Memo1->geometry().contains(part->geometry()),
+                        qPrintable(part->objectName() + QStringLiteral(" not under the panel")));
+            }
+            w.Menu(w->About1);
+            if (german) {
+                const QString fault = GermanGridFault(w);
+                QVERIFY2(fault.isEmpty(),
+                         qPrintable(QStringLiteral("%1 pt: ").arg(points) + fault));
             }
 
             if (mark.isEmpty()) {

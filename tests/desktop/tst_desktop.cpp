@@ -478,7 +478,7 @@ private slots:
             QVERIFY(w->centralWidget()->width() >= client.width());
         }
         // The answer's thousands, where the language's worksheet puts it.
-        const QPoint answer = language == QLatin1String("de") ? QPoint(152, 312) : QPoint(64, 320);
+        const QPoint answer = language == QLatin1String("de") ? QPoint(152, 320) : QPoint(64, 320);
         QCOMPARE(w->Edit12->geometry(),
                  QRect(QPoint(int(std::lround(answer.x() * scale)),
                               int(std::lround(answer.y() * scale))),

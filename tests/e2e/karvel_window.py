@@ -171,12 +171,15 @@ class Window:
     def german_layout(self):
         """The German worksheet as the screen shows it: (what, holds, what was seen) for the
         factors on one line with the sign between them, the upper row ending under the
-        multiplier's tens and the lower row and the answer under its ones, a pixel of rounding
-        allowed at any font size."""
+        multiplier's tens and the lower row and the answer under its ones, and every digit of
+        the factor line and the dot in the columns of the rows, a pixel of rounding allowed at
+        any font size."""
         rects = {k: self.box_rect(k) for k in range(1, 16)}
         mid = {k: centre(r)[0] for k, r in rects.items()}
         tops = [rects[k][1] for k in range(1, 6)]
         sign = centre(self.a.extents(self.sign))[0]
+        pitch = (mid[15] - mid[12]) / 3
+        line = [mid[5], mid[4], sign, mid[3], mid[2], mid[1]]
         return [
             ("the factors on one line", len(set(tops)) == 1, f"tops {tops}"),
             ("the sign between the multiplicand and the multiplier", mid[3] < sign < mid[4],
@@ -186,6 +189,11 @@ class Window:
             ("the lower row and the answer ending under its ones",
              abs(mid[11] - mid[5]) <= 1 and abs(mid[15] - mid[5]) <= 1,
              f"{mid[11]} and {mid[15]} under {mid[5]}"),
+            # Squared paper: the multiplicand's hundreds, tens and ones, the dot and the
+            # multiplier's tens and ones each in a column of their own, the columns of the rows.
+            ("the factor line in the rows' columns, the dot centred in its own",
+             all(abs(x - (mid[15] - column * pitch)) <= 1 for column, x in enumerate(line)),
+             f"{line} in columns {pitch:.1f} apart from {mid[15]}"),
         ]
 
     # What the screen shows.

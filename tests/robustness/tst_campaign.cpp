@@ -1921,8 +1921,8 @@ QString Campaign::RulesFault() const {
                 .arg(w->EditBox(k)->width())
                 .arg(w->EditBox(k)->height());
     const bool german = campaignLayout == &PaperMethod::GermanLayout;
-    if (w->Panel1->geometry() != (german ? QRect(80, 184, 256, 6) : QRect(64, 192, 192, 6)) ||
-        w->Panel2->geometry() != (german ? QRect(152, 288, 184, 6) : QRect(64, 296, 192, 6)) ||
+    if (w->Panel1->geometry() != (german ? QRect(56, 184, 280, 6) : QRect(64, 192, 192, 6)) ||
+        w->Panel2->geometry() != (german ? QRect(152, 296, 184, 6) : QRect(64, 296, 192, 6)) ||
         w->buCloseAbout->geometry() != kCloseButtonGeometry || w->Memo1->y() != 0 ||
         w->Memo1->height() != 330)
         return QStringLiteral("a rule, the panel's button or the memo moved");

@@ -43,13 +43,14 @@ constexpr std::array<QRect, 16> kBoxGeometry{QRect(),
                                              QRect(120, 320, 40, 32),
                                              QRect(168, 320, 40, 32),
                                              QRect(216, 320, 40, 32)};
-// The German worksheet: the factors on one line below the score, each row of products ending
-// under the multiplier digit it multiplies by (the upper row under the tens), the answer under
-// the ones.
+// The German worksheet, on squared paper: the factors on one line below the score, the dot in a
+// column of its own, each row of products ending under the multiplier digit it multiplies by
+// (the upper row under the tens), the answer under the ones, every digit in one of the columns
+// a box and a gap apart.
 constexpr std::array<QRect, 16> kGermanBoxGeometry{QRect(),
-                                                   QRect(80, 144, 40, 32),
-                                                   QRect(128, 144, 40, 32),
-                                                   QRect(176, 144, 40, 32),
+                                                   QRect(56, 144, 40, 32),
+                                                   QRect(104, 144, 40, 32),
+                                                   QRect(152, 144, 40, 32),
                                                    QRect(248, 144, 40, 32),
                                                    QRect(296, 144, 40, 32),
                                                    QRect(152, 208, 40, 32),
@@ -58,10 +59,10 @@ constexpr std::array<QRect, 16> kGermanBoxGeometry{QRect(),
                                                    QRect(200, 248, 40, 32),
                                                    QRect(248, 248, 40, 32),
                                                    QRect(296, 248, 40, 32),
-                                                   QRect(152, 312, 40, 32),
-                                                   QRect(200, 312, 40, 32),
-                                                   QRect(248, 312, 40, 32),
-                                                   QRect(296, 312, 40, 32)};
+                                                   QRect(152, 320, 40, 32),
+                                                   QRect(200, 320, 40, 32),
+                                                   QRect(248, 320, 40, 32),
+                                                   QRect(296, 320, 40, 32)};
 constexpr QRect kCloseButtonGeometry(65, 240, 191, 25);
 
 inline const QString kWelcome = QStringLiteral("Welcome to the long multiplication helper!");
