@@ -4,15 +4,11 @@
 
 namespace PaperMethod {
 
-namespace {
-
 int DigitOf(int number, int place) {
     for (int i = 0; i < place; ++i)
         number /= 10;
     return number % 10;
 }
-
-} // namespace
 
 int Problem::MultiplicandDigit(Column column) const {
     return column == Column::Thousands ? NoDigit : DigitOf(multiplicand, int(column));

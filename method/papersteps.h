@@ -18,6 +18,9 @@ enum class Work { Product, Sum };
 // Stands for a row that has no digit in a column.
 inline constexpr int NoDigit = -1;
 
+// The digit of `number` at place value `place` (0 the ones).
+int DigitOf(int number, int place);
+
 struct Step {
     int number = 0; // 1..10, in the order of work
     Row row = Row::First;

@@ -6,12 +6,6 @@ namespace PaperMethod {
 
 namespace {
 
-int DigitOf(int number, int place) {
-    for (int i = 0; i < place; ++i)
-        number /= 10;
-    return number % 10;
-}
-
 int DigitCount(int number) {
     int count = 1;
     while (number >= 10) {
